@@ -1,0 +1,16 @@
+#include "nomogram/module1.h"
+#include "shell/procedure.h"
+#include "toolkit/datetext.h"
+
+namespace Module1
+{
+
+void head()
+{
+    MSG = "";
+    Procedure statement("Error in head()");
+    statement([] { DATESTR = toolkit::DateText(); });
+    statement([] { DATESTR = toolkit::Format(DATESTR, "d mmm yyyy"); });
+}
+
+} // namespace Module1

@@ -1,0 +1,22 @@
+#include "shell/procedure.h"
+
+#include "nomogram/module1.h"
+#include "toolkit/msgbox.h"
+#include "toolkit/numbertext.h"
+
+namespace Module1
+{
+
+void Procedure::handle(const toolkit::RuntimeError &error)
+{
+    toolkit::ErrObject &err = toolkit::Err();
+    err.setNumber(error.number);
+    if (err.Number() > 0) {
+        MSG = std::string(m_head) + "  Error number is  " + toolkit::CStr(err.Number());
+        toolkit::MsgBox(MSG);
+        err.Clear();
+    }
+    err.Clear();
+}
+
+} // namespace Module1

@@ -1,0 +1,52 @@
+#pragma once
+
+// The window Tovrin: the Nomogram page (the panel picPIC and its contents),
+// the Instructions page picPICK and the Company-information page picPICJ,
+// which take turns over the same area, and a footer of branding labels and
+// the buttons that switch pages. The buttons on view always lead to the two
+// pages not on view; cmdNomogram shares its place with whichever of the other
+// two is hidden.
+
+#include "nomogram/panel.h"
+#include "toolkit/commandbutton.h"
+#include "toolkit/form.h"
+#include "toolkit/label.h"
+#include "toolkit/picturebox.h"
+
+namespace Module1
+{
+
+// The frame comes first so that the panel's contents can be placed in it.
+struct TovrinFrame {
+    TovrinFrame();
+    toolkit::Form form;
+    toolkit::PictureBox picPIC;
+};
+
+class Tovrin : public TovrinFrame, public NomogramPanel
+{
+public:
+    Tovrin();
+
+    toolkit::PictureBox picPICK;
+    toolkit::PictureBox picPICJ;
+    toolkit::CommandButton cmdInstr;
+    toolkit::CommandButton cmdNomogram;
+    toolkit::CommandButton cmdInfo;
+    toolkit::Label lblAd1;
+    toolkit::Label lblTORV;
+    toolkit::Label lblAd2;
+
+    void cmdInstr_Click();
+    void cmdInfo_Click();
+    void cmdNomogram_Click();
+};
+
+// Creates the window and all its controls, hidden.
+void Load();
+// Destroys the window; the next Load starts afresh.
+void Unload();
+bool Loaded();
+Tovrin &tovrin();
+
+} // namespace Module1

@@ -1,0 +1,69 @@
+#pragma once
+
+// What the tests share: starting the program as the real start-up does,
+// answering and recording the message boxes it shows, and reading the pixels
+// of what the window shows.
+
+#include "shell/title.h"
+#include "shell/tovrin.h"
+#include "toolkit/application.h"
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+namespace testsupport
+{
+
+// Watches for the modal message box while it is alive, records each box's
+// title and text, and presses OK (or Cancel) to close it.
+class MessageBoxes : public QObject
+{
+public:
+    enum class Answer { Ok, Cancel };
+    explicit MessageBoxes(Answer answer = Answer::Ok);
+
+    QStringList texts;
+    QStringList titles;
+    QStringList buttons; // the buttons each box offered, joined by '|'
+    bool hadIcon = false;
+
+private:
+    void poll();
+    QTimer m_timer;
+    Answer m_answer;
+};
+
+// Runs the program's start-up afresh (a previous window is unloaded first),
+// with today fixed at 20 March 2024 unless told otherwise.
+Module1::Tovrin &startProgram();
+
+// The window as shown, at its device pixel ratio.
+QImage grabWindow();
+// One control's widget as shown.
+QImage grab(const toolkit::Control &control);
+
+// The retained image of a strip, at the device pixel ratio it was drawn at.
+const QImage &stripImage(const toolkit::PictureBox &box);
+
+inline QColor rgbOf(toolkit::Colour c)
+{
+    return QColor(toolkit::redOf(c), toolkit::greenOf(c), toolkit::blueOf(c));
+}
+
+} // namespace testsupport
+
+// QTEST_MAIN, but the window goes before the application does.
+#define DRAVICON_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char **argv)                                                                \
+    {                                                                                              \
+        toolkit::Application application(argv[0], Module1::ApplicationTitle);                      \
+        TestClass test;                                                                            \
+        const int status = QTest::qExec(&test, argc, argv);                                        \
+        if (Module1::Loaded())                                                                     \
+            Module1::Unload();                                                                     \
+        return status;                                                                             \
+    }

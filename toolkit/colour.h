@@ -1,0 +1,30 @@
+#pragma once
+
+// Colours are written as the program's &H00BBGGRR& values: blue, green and
+// red bytes from high to low.
+
+#include <cstdint>
+
+namespace toolkit
+{
+
+using Colour = std::uint32_t;
+
+constexpr Colour rgb(int red, int green, int blue)
+{
+    return Colour(red) | Colour(green) << 8 | Colour(blue) << 16;
+}
+constexpr int redOf(Colour c)
+{
+    return int(c & 0xFF);
+}
+constexpr int greenOf(Colour c)
+{
+    return int(c >> 8 & 0xFF);
+}
+constexpr int blueOf(Colour c)
+{
+    return int(c >> 16 & 0xFF);
+}
+
+} // namespace toolkit

@@ -1,0 +1,25 @@
+#include "toolkit/commandbutton.h"
+
+#include "toolkit/events.h"
+#include "toolkit/fonts.h"
+
+#include <QPushButton>
+
+namespace toolkit
+{
+
+CommandButton::CommandButton(Container &parent, std::string name, const TwipRect &place,
+                             const std::string &caption, Colour face)
+    : Control(std::move(name)), m_button(new QPushButton(parent.clientArea()))
+{
+    m_button->setText(QString::fromStdString(caption));
+    m_button->setFont(makeFont(FontSpec{}));
+    QPalette palette = m_button->palette();
+    palette.setColor(QPalette::Button, QColor(redOf(face), greenOf(face), blueOf(face)));
+    m_button->setPalette(palette);
+    m_button->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(m_button, &QPushButton::clicked, m_button, [this] { runHandler(m_click); });
+    attach(m_button, place);
+}
+
+} // namespace toolkit

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "toolkit/colour.h"
+#include "toolkit/control.h"
+
+#include <functional>
+#include <string>
+
+class QPushButton;
+
+namespace toolkit
+{
+
+// A push button with a face colour; Click runs when it is pressed.
+class CommandButton : public Control
+{
+public:
+    CommandButton(Container &parent, std::string name, const TwipRect &place,
+                  const std::string &caption, Colour face);
+
+    void onClick(std::function<void()> handler) { m_click = std::move(handler); }
+    QPushButton *button() const { return m_button; }
+
+private:
+    QPushButton *m_button;
+    std::function<void()> m_click;
+};
+
+} // namespace toolkit

@@ -1,0 +1,58 @@
+#include "toolkit/control.h"
+
+#include "toolkit/faults.h"
+#include "toolkit/twips.h"
+
+#include <QWidget>
+
+namespace toolkit
+{
+
+Control::~Control() = default;
+
+void Control::attach(QWidget *widget, const TwipRect &place)
+{
+    m_widget = widget;
+    m_place = place;
+    m_left = float(place.left);
+    m_widget->setObjectName(QString::fromStdString(m_name));
+    placeWidget();
+}
+
+void Control::placeWidget()
+{
+    // Round both edges, not the width, so that neighbours meet without gaps.
+    const int left = toPixels(m_left);
+    const int top = toPixels(m_place.top);
+    m_widget->setGeometry(left, top, toPixels(m_left + m_place.width) - left,
+                          toPixels(m_place.top + m_place.height) - top);
+}
+
+void Control::setLeft(float twips)
+{
+    faults::perform("Left", m_name);
+    if (twips == m_left)
+        return;
+    m_left = twips;
+    m_place.left = twips;
+    placeWidget();
+}
+
+bool Control::Visible() const
+{
+    return !m_widget->isHidden();
+}
+
+void Control::setVisible(bool visible)
+{
+    faults::perform("Visible", m_name);
+    m_widget->setVisible(visible);
+}
+
+void Control::setAccessibleText(const std::string &name, const std::string &description)
+{
+    m_widget->setAccessibleName(QString::fromStdString(name));
+    m_widget->setAccessibleDescription(QString::fromStdString(description));
+}
+
+} // namespace toolkit

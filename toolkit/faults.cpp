@@ -1,0 +1,41 @@
+#include "toolkit/faults.h"
+
+#include "toolkit/runtimeerror.h"
+
+namespace toolkit::faults
+{
+
+namespace
+{
+long s_count = 0;
+Refusal s_refusal;
+} // namespace
+
+void perform(std::string_view name, std::string_view control)
+{
+    ++s_count;
+    if (s_refusal && s_refusal(Operation{s_count, name, control}))
+        raise(ErrorNumber::OperationRefused);
+}
+
+void setRefusal(Refusal refusal)
+{
+    s_refusal = std::move(refusal);
+}
+
+void clearRefusal()
+{
+    s_refusal = nullptr;
+}
+
+long operationCount()
+{
+    return s_count;
+}
+
+void resetCount()
+{
+    s_count = 0;
+}
+
+} // namespace toolkit::faults

@@ -1,0 +1,44 @@
+#include "toolkit/fonts.h"
+
+#include "toolkit/twips.h"
+
+namespace toolkit
+{
+
+namespace
+{
+struct Substitute {
+    const char *asked;
+    const char *installed;
+    QFont::Weight weight; // the asked face's own weight at its "normal"
+};
+
+// Liberation Sans has Arial's metrics; Arial Black's heavy strokes come out as
+// its bold.
+constexpr Substitute substitutes[] = {
+    {"MS Sans Serif", "Liberation Sans", QFont::Normal},
+    {"Arial", "Liberation Sans", QFont::Normal},
+    {"Arial Black", "Liberation Sans", QFont::Bold},
+};
+} // namespace
+
+QFont makeFont(const FontSpec &spec)
+{
+    QFont font;
+    font.setFamily(QString::fromStdString(spec.family));
+    QFont::Weight weight = QFont::Normal;
+    for (const Substitute &s : substitutes) {
+        if (spec.family == s.asked) {
+            font.setFamilies(
+                QStringList{QString::fromLatin1(s.installed), QStringLiteral("DejaVu Sans")});
+            weight = s.weight;
+        }
+    }
+    font.setPixelSize(pointsToPixels(spec.points));
+    font.setItalic(spec.italic);
+    font.setWeight(spec.bold ? QFont::Bold : weight);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+} // namespace toolkit

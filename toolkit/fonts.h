@@ -1,0 +1,16 @@
+#pragma once
+
+// The faces the window asks for by name, mapped to the faces installed with
+// the program, so that it looks the same on every machine.
+
+#include "toolkit/fontspec.h"
+
+#include <QFont>
+#include <QStringList>
+
+namespace toolkit
+{
+
+QFont makeFont(const FontSpec &spec);
+
+} // namespace toolkit

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace toolkit
+{
+
+// A font as the window's layout names it; the toolkit's default user-interface
+// font unless told otherwise.
+struct FontSpec {
+    std::string family = "MS Sans Serif";
+    double points = 8.25;
+    bool italic = false;
+    bool bold = false;
+};
+
+} // namespace toolkit

@@ -1,0 +1,84 @@
+#include "toolkit/form.h"
+
+#include "toolkit/events.h"
+#include "toolkit/faults.h"
+#include "toolkit/twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QWidget>
+
+namespace toolkit
+{
+
+class FormWidget : public QWidget
+{
+public:
+    std::function<void()> unload;
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        runHandler(unload);
+        event->accept();
+        // Nothing is asked and nothing is kept: the program ends here.
+        QCoreApplication::exit(0);
+    }
+};
+
+Form::Form(const Style &style) : m_widget(new FormWidget)
+{
+    m_widget->setObjectName(QStringLiteral("Tovrin"));
+    m_widget->setWindowTitle(QString::fromStdString(style.caption));
+    const TwipRect &area = style.clientArea;
+    m_widget->setGeometry(toPixels(area.left), toPixels(area.top), toPixels(area.width),
+                          toPixels(area.height));
+    QPalette palette = m_widget->palette();
+    palette.setColor(QPalette::Window, QColor(redOf(style.background), greenOf(style.background),
+                                              blueOf(style.background)));
+    m_widget->setPalette(palette);
+    m_widget->setAutoFillBackground(true);
+    if (style.icon)
+        m_widget->setWindowIcon(QIcon(QString::fromLatin1(style.icon)));
+}
+
+Form::~Form()
+{
+    delete m_widget;
+}
+
+QWidget *Form::clientArea() const
+{
+    return m_widget;
+}
+
+QWidget *Form::widget() const
+{
+    return m_widget;
+}
+
+void Form::Show()
+{
+    faults::perform("Show", "Tovrin");
+    m_widget->show();
+}
+
+void Form::onUnload(std::function<void()> handler)
+{
+    m_widget->unload = std::move(handler);
+}
+
+void Form::setFocusOrder(std::initializer_list<const Control *> controls)
+{
+    const Control *previous = nullptr;
+    for (const Control *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous->widget(), control->widget());
+        previous = control;
+    }
+    if (controls.size() > 0)
+        (*controls.begin())->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace toolkit

@@ -1,0 +1,48 @@
+#pragma once
+
+// The program's window: a caption, a client area of fixed size and place in
+// twips, a background colour and an icon, in a resizable frame in which
+// nothing moves. It is created hidden; Show returns at once; closing it runs
+// Unload and ends the program.
+
+#include "toolkit/colour.h"
+#include "toolkit/control.h"
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+namespace toolkit
+{
+
+class FormWidget;
+
+class Form : public Container
+{
+public:
+    struct Style {
+        std::string caption;
+        TwipRect clientArea;
+        Colour background;
+        const char *icon = nullptr; // a compiled-in image
+    };
+
+    explicit Form(const Style &style);
+    ~Form();
+    Form(const Form &) = delete;
+    Form &operator=(const Form &) = delete;
+
+    QWidget *clientArea() const override;
+    QWidget *widget() const;
+
+    void Show();
+    void onUnload(std::function<void()> handler);
+
+    // The order in which Tab walks the controls; the first takes the focus.
+    void setFocusOrder(std::initializer_list<const Control *> controls);
+
+private:
+    FormWidget *m_widget;
+};
+
+} // namespace toolkit

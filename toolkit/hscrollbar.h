@@ -1,0 +1,45 @@
+#pragma once
+
+// A horizontal slider with arrows, a track and a thumb, 0 to 32767.
+// Change follows every change of the value (an arrow, a track click, a key,
+// the end of a thumb drag, a write of Value); Scroll follows every position
+// of the thumb while it is dragged.
+
+#include "toolkit/control.h"
+
+#include <functional>
+#include <string>
+
+class QScrollBar;
+
+namespace toolkit
+{
+
+class HScrollBar : public Control
+{
+public:
+    HScrollBar(Container &parent, std::string name, const TwipRect &place, int smallChange,
+               int largeChange);
+
+    int Value() const;
+    // Writing a different value runs Change before it returns; a failure in
+    // Change then fails this write.
+    void setValue(int value);
+
+    void onChange(std::function<void()> handler) { m_change = std::move(handler); }
+    void onScroll(std::function<void()> handler) { m_scroll = std::move(handler); }
+
+    QScrollBar *bar() const { return m_bar; }
+
+private:
+    void raiseEvent(const std::function<void()> &handler);
+
+    QScrollBar *m_bar;
+    std::function<void()> m_change;
+    std::function<void()> m_scroll;
+    int m_valueAtPress = 0;
+    bool m_writing = false;
+    int m_pendingError = 0;
+};
+
+} // namespace toolkit

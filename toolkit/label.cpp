@@ -1,0 +1,73 @@
+#include "toolkit/label.h"
+
+#include "toolkit/faults.h"
+#include "toolkit/fonts.h"
+
+#include <QLabel>
+
+namespace toolkit
+{
+
+namespace
+{
+Qt::Alignment toQt(Label::Alignment alignment)
+{
+    switch (alignment) {
+    case Label::Alignment::Centre:
+        return Qt::AlignHCenter | Qt::AlignTop;
+    case Label::Alignment::Right:
+        return Qt::AlignRight | Qt::AlignTop;
+    case Label::Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QColor toQColor(Colour c)
+{
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+} // namespace
+
+Label::Label(Container &parent, std::string name, const TwipRect &place, const Style &style,
+             const std::string &caption)
+    : Control(std::move(name)), m_label(new QLabel(parent.clientArea())), m_autoSize(style.autoSize)
+{
+    m_label->setTextFormat(Qt::PlainText);
+    m_label->setAlignment(toQt(style.alignment));
+    m_label->setFont(makeFont(style.font));
+    m_label->setAutoFillBackground(true);
+    QPalette palette = m_label->palette();
+    palette.setColor(QPalette::Window, toQColor(style.background));
+    palette.setColor(QPalette::WindowText, toQColor(style.foreground));
+    // The greyed look of a disabled caption: grey letters with a white relief.
+    palette.setColor(QPalette::Disabled, QPalette::Window, toQColor(style.background));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
+    palette.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
+    m_label->setPalette(palette);
+    m_label->setEnabled(style.enabled);
+    m_label->setText(QString::fromStdString(caption));
+    attach(m_label, place);
+    m_label->lower();
+}
+
+std::string Label::Caption() const
+{
+    return m_label->text().toStdString();
+}
+
+void Label::setCaption(const std::string &caption)
+{
+    faults::perform("Caption", Name());
+    m_label->setText(QString::fromStdString(caption));
+    placeWidget();
+}
+
+void Label::placeWidget()
+{
+    Control::placeWidget();
+    if (m_autoSize)
+        m_label->resize(m_label->sizeHint());
+}
+
+} // namespace toolkit

@@ -1,0 +1,45 @@
+#pragma once
+
+// A label: a caption painted on its container's own surface, beneath every
+// picture box and slider in it. A label with no caption and a solid
+// background serves as a mark or a bar.
+
+#include "toolkit/colour.h"
+#include "toolkit/control.h"
+#include "toolkit/fontspec.h"
+
+#include <string>
+
+class QLabel;
+
+namespace toolkit
+{
+
+class Label : public Control
+{
+public:
+    enum class Alignment { Left, Centre, Right };
+    struct Style {
+        Colour foreground = 0;
+        Colour background = rgb(255, 255, 255);
+        Alignment alignment = Alignment::Left;
+        FontSpec font;
+        bool enabled = true;   // a disabled label shows its caption greyed
+        bool autoSize = false; // the label takes the size of its caption
+    };
+
+    Label(Container &parent, std::string name, const TwipRect &place, const Style &style,
+          const std::string &caption = {});
+
+    std::string Caption() const;
+    void setCaption(const std::string &caption);
+
+protected:
+    void placeWidget() override;
+
+private:
+    QLabel *m_label;
+    bool m_autoSize;
+};
+
+} // namespace toolkit

@@ -1,0 +1,16 @@
+#include "toolkit/numbertext.h"
+
+namespace toolkit
+{
+
+std::string CStr(long number)
+{
+    return std::to_string(number);
+}
+
+std::string Str(long number)
+{
+    return number < 0 ? std::to_string(number) : " " + std::to_string(number);
+}
+
+} // namespace toolkit

@@ -1,0 +1,162 @@
+#include "toolkit/picturebox.h"
+
+#include "toolkit/checked.h"
+#include "toolkit/faults.h"
+#include "toolkit/fonts.h"
+#include "toolkit/retainedview.h"
+#include "toolkit/twips.h"
+
+#include <QFrame>
+#include <QImage>
+
+#include <cmath>
+
+namespace toolkit
+{
+
+namespace
+{
+long s_drawingOperations = 0;
+constexpr int BorderPixels = 2;
+
+float toSingle(double twips)
+{
+    return float(checkedValue(twips));
+}
+} // namespace
+
+long PictureBox::drawingOperations()
+{
+    return s_drawingOperations;
+}
+
+PictureBox::PictureBox(Container &parent, std::string name, const TwipRect &place,
+                       const Style &style)
+    : Control(std::move(name)), m_border(style.border)
+{
+    QWidget *outer;
+    const double inset = m_border ? toTwips(2 * BorderPixels) : 0.0;
+    if (m_border) {
+        auto *frame = new QFrame(parent.clientArea());
+        frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        frame->setLineWidth(BorderPixels);
+        m_view =
+            new RetainedView(frame, style.background, place.width - inset, place.height - inset);
+        m_view->move(BorderPixels, BorderPixels);
+        outer = frame;
+    } else {
+        m_view = new RetainedView(parent.clientArea(), style.background, place.width, place.height);
+        outer = m_view;
+    }
+    outer->setFocusPolicy(Qt::TabFocus);
+    if (style.picture)
+        m_view->setPicture(QImage(QString::fromLatin1(style.picture)));
+    m_view->onRatioChange = [this] { placeWidget(); };
+    attach(outer, place);
+}
+
+QWidget *PictureBox::clientArea() const
+{
+    return m_view;
+}
+
+void PictureBox::placeWidget()
+{
+    if (m_border) {
+        Control::placeWidget();
+        const QSize outer = widget()->size();
+        m_view->resize(outer.width() - 2 * BorderPixels, outer.height() - 2 * BorderPixels);
+        return;
+    }
+    // A borderless strip stands at the nearest device pixel of its place: the
+    // widget takes the whole logical pixel at or before it, and the image is
+    // drawn the remaining device pixels on.
+    const double r = m_view->ratio();
+    const int devX = toDevicePixels(Left(), r), devY = toDevicePixels(Top(), r);
+    const int x = int(std::floor(devX / r)), y = int(std::floor(devY / r));
+    const QSize image = m_view->image().size();
+    const QPoint offset(devX - int(std::lround(x * r)), devY - int(std::lround(y * r)));
+    m_view->setDeviceOffset(offset);
+    m_view->setGeometry(x, y, int(std::ceil((offset.x() + image.width()) / r)),
+                        int(std::ceil((offset.y() + image.height()) / r)));
+}
+
+void PictureBox::setFontSize(double points)
+{
+    faults::perform("FontSize", Name());
+    m_fontSize = toSingle(points);
+}
+
+double PictureBox::Height() const
+{
+    faults::perform("Height", Name());
+    return m_border ? place().height - toTwips(2 * BorderPixels) : place().height;
+}
+
+void PictureBox::setCurrentX(double twips)
+{
+    faults::perform("CurrentX", Name());
+    m_currentX = toSingle(twips);
+}
+
+void PictureBox::setCurrentY(double twips)
+{
+    faults::perform("CurrentY", Name());
+    m_currentY = toSingle(twips);
+}
+
+void PictureBox::point(double x, double y, Colour colour)
+{
+    faults::perform("PSet", Name());
+    const float sx = toSingle(x), sy = toSingle(y);
+    ++s_drawingOperations;
+    m_view->addMark(Mark{Mark::Point, sx, sy, sx, sy, colour, {}, {}});
+    m_currentX = sx;
+    m_currentY = sy;
+}
+
+void PictureBox::stroke(double x, double y, Colour colour)
+{
+    faults::perform("Line", Name());
+    const float sx = toSingle(x), sy = toSingle(y);
+    ++s_drawingOperations;
+    m_view->addMark(Mark{Mark::Stroke, m_currentX, m_currentY, sx, sy, colour, {}, {}});
+    m_currentX = sx;
+    m_currentY = sy;
+}
+
+void PictureBox::PSet(double x, double y)
+{
+    point(x, y, m_foreground);
+}
+
+void PictureBox::PSet(double x, double y, Colour colour)
+{
+    point(x, y, colour);
+}
+
+void PictureBox::Line(double x, double y)
+{
+    stroke(x, y, m_foreground);
+}
+
+void PictureBox::Line(double x, double y, Colour colour)
+{
+    stroke(x, y, colour);
+}
+
+void PictureBox::Print(const std::string &text)
+{
+    faults::perform("Print", Name());
+    ++s_drawingOperations;
+    FontSpec spec;
+    spec.points = m_fontSize;
+    const QFont font = makeFont(spec);
+    m_view->addMark(Mark{Mark::Text, m_currentX, m_currentY, m_currentX, m_currentY, m_foreground,
+                         QString::fromStdString(text), font});
+    // The next text line starts at the left edge, one line further down.
+    m_currentX = 0.0f;
+    m_currentY += float(toTwips(QFontMetricsF(font).height()));
+}
+
+} // namespace toolkit

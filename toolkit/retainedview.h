@@ -1,0 +1,69 @@
+#pragma once
+
+// The Qt side of a picture box: a widget that keeps what the program drew on
+// it as a list of marks and as an image rasterised from that list at the
+// screen's device pixel ratio. Painting only copies the image; the list is
+// replayed only when the ratio changes, so the box stays sharp on any screen
+// without the program drawing anything again.
+
+#include "toolkit/colour.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace toolkit
+{
+
+struct Mark {
+    enum Kind { Point, Stroke, Text } kind;
+    float x1, y1, x2, y2; // twips; a Text stands with its top-left at x1, y1
+    Colour colour;
+    QString text;
+    QFont font;
+};
+
+class RetainedView : public QWidget
+{
+public:
+    RetainedView(QWidget *parent, Colour background, double widthTwips, double heightTwips);
+
+    void addMark(Mark mark);
+    void setPicture(const QImage &picture);
+
+    // Where the image starts inside the widget, in device pixels: strips at a
+    // fractional place are drawn half a logical pixel on at ratio 2.
+    void setDeviceOffset(QPoint offset);
+    double ratio() const { return m_ratio; }
+    double currentRatio() const;
+
+    // Called when the screen's ratio changed and the image was redone, so the
+    // owner can place the widget anew.
+    std::function<void()> onRatioChange;
+
+    const QImage &image() const { return m_image; }
+    static long rasterisations();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void rasterise();
+    void draw(const Mark &mark);
+
+    Colour m_background;
+    double m_widthTwips;
+    double m_heightTwips;
+    double m_ratio = 0.0;
+    QPoint m_offset;
+    QImage m_image;
+    QImage m_picture;
+    std::vector<Mark> m_marks;
+};
+
+} // namespace toolkit
