@@ -12,8 +12,10 @@ private slots:
         Module1::Tovrin &w = testsupport::startProgram();
         QVERIFY(w.form.widget()->isVisible());
         QCOMPARE(boxes.texts, QStringList());
+        qInfo() << "ratio" << w.form.widget()->devicePixelRatioF();
     }
 };
 
+DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(SmokeTest)
 #include "tst_smoke.moc"
