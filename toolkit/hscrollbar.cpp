@@ -16,6 +16,9 @@ HScrollBar::HScrollBar(Container &parent, std::string name, const TwipRect &plac
     m_bar->setSingleStep(smallChange);
     m_bar->setPageStep(largeChange);
     m_bar->setFocusPolicy(Qt::StrongFocus);
+    // Qt inverts a scroll bar's keys for documents; this one is a slider: Right
+    // moves the thumb right.
+    m_bar->setInvertedControls(false);
     QObject::connect(m_bar, &QScrollBar::valueChanged, m_bar,
                      [this] { raiseEvent(m_bar->isSliderDown() ? m_scroll : m_change); });
     QObject::connect(m_bar, &QScrollBar::sliderPressed, m_bar,
