@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test. GUI tests run on Qt's offscreen
-# platform; the end-to-end tests start their own X server.
+# Sets up, builds and runs every test, then builds again with AddressSanitizer,
+# UndefinedBehaviorSanitizer and LeakSanitizer and runs every test on that
+# build too. GUI tests run on Qt's offscreen platform; the end-to-end tests
+# start their own X server.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/setup.sh"
-cd "$root/build"
-ctest --output-on-failure -j2
+(cd "$root/build" && ctest --output-on-failure -j2)
+
+sanitized=$root/build-sanitize
+if [[ ! -f $sanitized/CMakeCache.txt ]]; then
+    cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DDRAVICON_SANITIZE=ON >/dev/null
+fi
+cmake --build "$sanitized" -j"$(nproc)"
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+(cd "$sanitized" && ctest --output-on-failure -j2)
