@@ -2,13 +2,107 @@
 #include "shell/procedure.h"
 #include "shell/tovrin.h"
 
+#include <cmath>
+#include <initializer_list>
+
 namespace Module1
 {
 
+namespace
+{
+constexpr toolkit::Colour Red = toolkit::rgb(255, 0, 0);
+constexpr toolkit::Colour Blue = toolkit::rgb(0, 0, 255);
+constexpr toolkit::Colour Magenta = toolkit::rgb(255, 0, 255);
+
+// The label of pass `counter`, found by comparing the counter with 0, 1, 2 ...
+// in turn.
+void chooseLabel(int counter, std::initializer_list<const char *> texts)
+{
+    int k = 0;
+    for (const char *text : texts) {
+        if (counter == k++)
+            LBL = text;
+    }
+}
+} // namespace
+
+// The upper diameter scale, 100 m at the left to 0.1 m at the right. Its
+// divisions hang from the axis towards the strip's lower edge, where the
+// frequency strip slides past, so every y is taken from the strip's height.
 void PICA()
 {
     MSG = "";
     Procedure statement("Error in PICA()");
+    toolkit::PictureBox &box = tovrin().picPICA;
+
+    statement([&] { box.setFontSize(8); });
+    statement([] { DX = 2000; });
+    statement([] { XSTART = 600; });
+    statement([] { XEND = 6600; });
+    statement([&] { HT = box.Height(); });
+
+    statement([&] { box.PSet(XSTART, HT - 120); });
+    statement([&] { box.Line(XEND, HT - 120, Red); });
+
+    statement.loop(X, XSTART, XEND, DX, [&] {
+        statement([&] { box.PSet(X, HT - 170, Red); });
+        statement([&] { box.Line(X, HT - 20, Red); });
+    });
+
+    // Drawn down from the axis and back up in blue, so only the blue stroke
+    // shows; the fives go on up to the height of a major division.
+    statement.loop(I, 0, 2, 1, [&] {
+        statement.loop(J, 2, 9, 1, [&] {
+            statement([] { X = XEND - DX * LOGTAB(J) - I * DX; });
+            statement([] { Y = J == 5 ? HT - 170 : HT - 120; });
+            statement([&] { box.PSet(X, HT - 120); });
+            statement([&] { box.Line(X, HT - 20); });
+            statement([&] { box.Line(X, Y, Blue); });
+        });
+    });
+
+    // Fine divisions at k.J of each decade; their logarithms are worked out
+    // here rather than kept in a table.
+    const auto fine = [&](int k, long first, long last, long step) {
+        statement.loop(I, 0, 2, 1, [&] {
+            statement.loop(J, first, last, step, [&] {
+                statement([k] {
+                    X = XEND - DX * toolkit::divide(std::log(k + J / 10.0), std::log(10.0)) -
+                        I * DX;
+                });
+                statement([] { Y = HT - 80; });
+                statement([&] { box.PSet(X, Y, Magenta); });
+                statement([&] { box.Line(X, HT - 120, Magenta); });
+            });
+        });
+    };
+    fine(1, 1, 9, 1);
+    fine(2, 2, 8, 2);
+    fine(3, 2, 8, 2);
+    fine(4, 5, 5, 1);
+    fine(5, 6, 6, 1);
+
+    statement([] { Y = HT - 370; });
+    statement.loop(I, 0, 3, 1, [&] {
+        statement([] { X = I * DX + XSTART - 50; });
+        statement([&] { box.setCurrentX(X); });
+        statement([] { chooseLabel(I, {"100", "10", "1", "0.1"}); });
+        statement([&] { box.setCurrentY(Y); });
+        statement([&] { box.Print(LBL); });
+    });
+
+    statement.loop(I, 0, 2, 1, [&] {
+        statement([] { X = XEND - (I + LOGTAB(5)) * DX - 50; });
+        statement([] { Y = HT - 370; });
+        statement([] { chooseLabel(I, {"0.5", "5", "50"}); });
+        statement([&] { box.setCurrentX(X); });
+        statement([&] { box.setCurrentY(Y); });
+        statement([&] { box.Print(LBL); });
+    });
+
+    statement([&] { box.setCurrentX(2600); });
+    statement([&] { box.setCurrentY(100); });
+    statement([&] { box.Print("Antenna Diameter (metres)"); });
 }
 
 } // namespace Module1

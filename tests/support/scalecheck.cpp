@@ -5,6 +5,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegion>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +118,16 @@ QRect inkBox(const QImage &image, const QRect &area)
     return box;
 }
 
-QRect textInk(const QString &text, double points, double ratio)
+namespace
+{
+// A text printed on a strip-coloured scratch image with room around it; the
+// print point is at (margin, margin).
+struct Scratch {
+    QImage image;
+    int margin;
+};
+
+Scratch printed(const QString &text, double points, double ratio)
 {
     toolkit::FontSpec spec;
     spec.points = points;
@@ -135,7 +146,14 @@ QRect textInk(const QString &text, double points, double ratio)
         const QFontMetricsF onImage(font, &scratch);
         painter.drawText(QPointF(margin / ratio, margin / ratio + onImage.ascent()), text);
     }
-    return inkBox(scratch, scratch.rect()).translated(-margin, -margin);
+    return Scratch{scratch, margin};
+}
+} // namespace
+
+QRect textInk(const QString &text, double points, double ratio)
+{
+    const Scratch s = printed(text, points, ratio);
+    return inkBox(s.image, s.image.rect()).translated(-s.margin, -s.margin);
 }
 
 QRect inkAround(const QImage &image, const QString &text, double points, double currentX,
@@ -144,6 +162,134 @@ QRect inkAround(const QImage &image, const QString &text, double points, double 
     const QRect expected = textInk(text, points, image.devicePixelRatio())
                                .translated(dev(currentX, image), dev(currentY, image));
     return inkBox(image, expected.adjusted(-margin, -margin, margin, margin));
+}
+
+QString compareStrokes(const QImage &image, const QColor &colour,
+                       const std::vector<Division> &expected, int firstRow, int lastRow,
+                       int minRows)
+{
+    const int thick = thickness(image);
+    const std::vector<Stroke> strokes =
+        verticalStrokes(image, colour, minRows > 0 ? minRows : thick + 1, firstRow, lastRow);
+    std::vector<bool> matched(strokes.size(), false);
+    QStringList differences;
+    for (const Division &d : expected) {
+        const int x = dev(d.x, image);
+        // The nearest device pixel, or either one where the exact place lies
+        // so close to halfway that single precision may round it the other way.
+        const double exact = d.x / 15.0 * image.devicePixelRatio();
+        const Stroke *s = strokeNear(strokes, x, std::abs(exact - std::floor(exact) - 0.5) < 0.01);
+        if (!s) {
+            differences << QStringLiteral("no stroke near x %1 (device %2)").arg(d.x).arg(x);
+            continue;
+        }
+        matched[std::size_t(s - strokes.data())] = true;
+        const int top = std::max(dev(d.top, image), firstRow);
+        const int bottom = std::min(dev(d.bottom, image) + thick - 1, image.height() - 1);
+        if (s->right - s->left + 1 != thick || s->top != top || s->bottom != bottom) {
+            differences << QStringLiteral("at x %1: columns %2..%3, rows %4..%5; expected "
+                                          "columns %6..%7, rows %8..%9")
+                               .arg(d.x)
+                               .arg(s->left)
+                               .arg(s->right)
+                               .arg(s->top)
+                               .arg(s->bottom)
+                               .arg(x)
+                               .arg(x + thick - 1)
+                               .arg(top)
+                               .arg(bottom);
+        }
+    }
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        if (!matched[i]) {
+            differences << QStringLiteral("unexpected stroke at columns %1..%2, rows %3..%4")
+                               .arg(strokes[i].left)
+                               .arg(strokes[i].right)
+                               .arg(strokes[i].top)
+                               .arg(strokes[i].bottom);
+        }
+    }
+    return differences.join(QLatin1String("; "));
+}
+
+TextMatch matchText(const QImage &image, const QString &text, double points, double currentX,
+                    double currentY, int reach)
+{
+    const Scratch s = printed(text, points, image.devicePixelRatio());
+    const QRect area = inkBox(s.image, s.image.rect()).adjusted(-reach, -reach, reach, reach);
+    const int x0 = dev(currentX, image) - s.margin, y0 = dev(currentY, image) - s.margin;
+    const auto inkAt = [&](int x, int y) {
+        return image.rect().contains(x, y) && isInk(image.pixel(x, y));
+    };
+    TextMatch best{0, 0, -1};
+    for (int dy = -reach; dy <= reach; ++dy) {
+        for (int dx = -reach; dx <= reach; ++dx) {
+            int differing = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const bool want = s.image.rect().contains(x, y) && isInk(s.image.pixel(x, y));
+                    if (want != inkAt(x + x0 + dx, y + y0 + dy))
+                        ++differing;
+                }
+            }
+            if (best.differing < 0 || differing < best.differing ||
+                (differing == best.differing &&
+                 std::abs(dx) + std::abs(dy) < std::abs(best.dx) + std::abs(best.dy)))
+                best = TextMatch{dx, dy, differing};
+        }
+    }
+    return best;
+}
+
+QString strayInk(const QImage &image, const std::vector<Printed> &texts, double points,
+                 int firstRow, int lastRow)
+{
+    if (lastRow < 0 || lastRow >= image.height())
+        lastRow = image.height() - 1;
+    QRegion printed;
+    for (const Printed &t : texts) {
+        printed += textInk(t.text, points, image.devicePixelRatio())
+                       .translated(dev(t.x, image), dev(t.y, image))
+                       .adjusted(-1, -1, 1, 1);
+    }
+    for (int y = std::max(firstRow, 0); y <= lastRow; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (isInk(image.pixel(x, y)) && !printed.contains(QPoint(x, y)))
+                return QStringLiteral("ink at column %1, row %2").arg(x).arg(y);
+        }
+    }
+    return QString();
+}
+
+QString compareAxis(const QImage &image, const QColor &colour, double y, double fromX, double toX,
+                    const std::vector<QColor> &crossing)
+{
+    const int row = dev(y, image), thick = thickness(image);
+    const int first = dev(fromX, image), last = dev(toX, image) + thick - 1;
+    QStringList differences;
+    int own = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const QRgb pixel = image.pixel(x, row);
+        const bool inside = x >= first && x <= last;
+        if (isColour(pixel, colour)) {
+            ++own;
+            if (!inside)
+                differences << QStringLiteral("axis colour outside the axis at column %1").arg(x);
+        } else if (inside && std::none_of(crossing.begin(), crossing.end(),
+                                          [&](const QColor &c) { return isColour(pixel, c); })) {
+            differences << QStringLiteral("gap in the axis at column %1").arg(x);
+        }
+    }
+    if (own < (last - first + 1) / 2)
+        differences << QStringLiteral("only %1 columns of the axis in its colour").arg(own);
+    for (int beside : {row - 1, row + thick}) {
+        int count = 0;
+        for (const Run &run : rowRuns(image, beside, colour))
+            count += run.length();
+        if (count >= own / 2)
+            differences << QStringLiteral("row %1 also shows the axis colour").arg(beside);
+    }
+    return differences.join(QLatin1String("; "));
 }
 
 } // namespace scalecheck

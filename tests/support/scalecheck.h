@@ -74,4 +74,60 @@ QRect textInk(const QString &text, double points, double ratio);
 QRect inkAround(const QImage &image, const QString &text, double points, double currentX,
                 double currentY, int margin);
 
+// A division as the scale should show it: a vertical stroke at x from y top
+// to y bottom, in twips of the strip.
+struct Division {
+    double x;
+    double top;
+    double bottom;
+};
+
+// Compares the vertical strokes of one colour within rows firstRow..lastRow
+// (see verticalStrokes; minRows defaults to one more than a stroke is thick,
+// which leaves out a horizontal axis) with the expected divisions. Each must
+// be found with its left column at dev(x) (either neighbour where x lies so
+// near a pixel's halfway point that single precision may round it the other
+// way), as wide as a stroke, with its top at dev(top) and its bottom at the
+// last row a stroke to dev(bottom) covers (or the image's last row); and no
+// other stroke of that colour may be there. Returns a description of every
+// difference, empty when the strip shows exactly the expected divisions.
+QString compareStrokes(const QImage &image, const QColor &colour,
+                       const std::vector<Division> &expected, int firstRow = 0, int lastRow = -1,
+                       int minRows = 0);
+
+// How the ink of a strip matches a text printed at (currentX, currentY) twips
+// in the strip's font at this size: the shift of the strip against where the
+// text should stand (device pixels, up to reach each way) at which the two
+// agree best, and how many pixels still differ there.
+struct TextMatch {
+    int dx;
+    int dy;
+    int differing;
+};
+TextMatch matchText(const QImage &image, const QString &text, double points, double currentX,
+                    double currentY, int reach = 2);
+
+// A text as the scale should print it, with the CurrentX and CurrentY (twips)
+// set before the Print.
+struct Printed {
+    QString text;
+    double x;
+    double y;
+};
+
+// The first ink within rows firstRow..lastRow (lastRow < 0: to the bottom)
+// that none of these texts accounts for (each text's ink box where textInk
+// puts it, grown by a pixel); empty when there is none.
+QString strayInk(const QImage &image, const std::vector<Printed> &texts, double points,
+                 int firstRow = 0, int lastRow = -1);
+
+// Compares a horizontal axis with a stroke of this colour from twip x fromX
+// to toX at twip y: on its row every column such a stroke covers shows the
+// axis colour or the colour of a division drawn across it (most of them the
+// axis colour), no column outside it shows the axis colour, and the rows just
+// above and below are not mostly the axis colour (the axis is one stroke
+// thick). Returns a description of the differences, empty when there are none.
+QString compareAxis(const QImage &image, const QColor &colour, double y, double fromX, double toX,
+                    const std::vector<QColor> &crossing);
+
 } // namespace scalecheck
