@@ -2,13 +2,102 @@
 #include "shell/procedure.h"
 #include "shell/tovrin.h"
 
+#include <cmath>
+#include <initializer_list>
+
 namespace Module1
 {
 
+namespace
+{
+constexpr toolkit::Colour Red = toolkit::rgb(255, 0, 0);
+constexpr toolkit::Colour Blue = toolkit::rgb(0, 0, 255);
+
+// The label of pass `counter`, found by comparing the counter with 0, 1, 2 ...
+// in turn.
+void chooseLabel(int counter, std::initializer_list<const char *> texts)
+{
+    int k = 0;
+    for (const char *text : texts) {
+        if (counter == k++)
+            LBL = text;
+    }
+}
+} // namespace
+
+// The upper frequency scale, 0.01 GHz at the left to 100 GHz at the right,
+// running the other way from the diameter scale above it at the same 2000
+// twips a decade, so that the slider position depends only on the product of
+// diameter and frequency. Its divisions hang from the strip's top edge, where
+// they meet those of the diameter scale.
 void PICB()
 {
     MSG = "";
     Procedure statement("Error in PICB()");
+    toolkit::PictureBox &box = tovrin().picPICB;
+
+    statement([&] { box.setFontSize(8); });
+    statement([] { DX = 2000; });
+    statement([] { XSTART = 300; });
+    statement([] { XEND = 8300; });
+
+    statement([&] { box.PSet(XSTART, 100); });
+    statement([&] { box.Line(XEND, 100); });
+
+    statement.loop(X, XSTART, XEND, DX, [&] {
+        statement([&] { box.PSet(X, 0, Red); });
+        statement([&] { box.Line(X, 150, Red); });
+    });
+
+    statement.loop(I, 0, 3, 1, [&] {
+        statement.loop(J, 2, 9, 1, [&] {
+            statement([] { X = XSTART + DX * (I + LOGTAB(J)); });
+            statement([] { Y = J == 5 ? 150 : 100; });
+            statement([&] { box.PSet(X, 0, Blue); });
+            statement([&] { box.Line(X, Y, Blue); });
+        });
+    });
+
+    // Fine divisions at k.J of each decade; their logarithms are worked out
+    // here rather than kept in a table.
+    const auto fine = [&](int k, long first, long last, long step) {
+        statement.loop(I, 0, 3, 1, [&] {
+            statement.loop(J, first, last, step, [&] {
+                statement([k] {
+                    X = XSTART + DX * (I + toolkit::divide(std::log(k + J / 10.0), std::log(10.0)));
+                });
+                statement([&] { box.PSet(X, 100); });
+                statement([&] { box.Line(X, 30); });
+            });
+        });
+    };
+    fine(1, 1, 9, 1);
+    fine(2, 2, 8, 2);
+    fine(3, 2, 8, 2);
+    fine(4, 5, 5, 1);
+    fine(5, 6, 6, 1);
+
+    statement([] { Y = 170; });
+    statement.loop(I, 0, 4, 1, [&] {
+        statement([] { X = XSTART + I * DX - 50; });
+        statement([&] { box.setCurrentX(X); });
+        statement([] { chooseLabel(I, {"0.01", "0.1", "1", "10", "100"}); });
+        statement([&] { box.setCurrentY(Y); });
+        statement([&] { box.Print(LBL); });
+    });
+
+    statement.loop(I, 0, 3, 1, [&] {
+        statement([] { X = XSTART + (I + LOGTAB(5)) * DX - 50; });
+        statement([] { Y = 170; });
+        statement([] { chooseLabel(I, {"0.05", "0.5", "5", "50"}); });
+        statement([&] { box.setCurrentX(X); });
+        statement([&] { box.setCurrentY(Y); });
+        statement([&] { box.Print(LBL); });
+    });
+
+    statement([&] { box.setCurrentX(3600); });
+    statement([&] { box.setCurrentY(320); });
+    statement([&] { box.Print("Frequency (GHz)"); });
 }
 
 } // namespace Module1
