@@ -2,13 +2,119 @@
 #include "shell/procedure.h"
 #include "shell/tovrin.h"
 
+#include <cmath>
+#include <initializer_list>
+
 namespace Module1
 {
 
+namespace
+{
+constexpr toolkit::Colour Red = toolkit::rgb(255, 0, 0);
+constexpr toolkit::Colour Blue = toolkit::rgb(0, 0, 255);
+
+// The label of pass `counter`, found by comparing the counter with 0, 1, 2 ...
+// in turn.
+void chooseLabel(int counter, std::initializer_list<const char *> texts)
+{
+    int k = 0;
+    for (const char *text : texts) {
+        if (counter == k++)
+            LBL = text;
+    }
+}
+} // namespace
+
+// The beamwidth scale, 100 degrees at the left down to 0.03 degrees, read
+// under the fixed 3 dB and 10 dB marks that stand just above the strip; so
+// every division hangs from the strip's top edge. Beyond the three full
+// decades the scale goes on to 0.03 degrees, part of a fourth.
 void PICC()
 {
     MSG = "";
     Procedure statement("Error in PICC()");
+    toolkit::PictureBox &box = tovrin().picPICC;
+
+    statement([&] { box.setFontSize(8); });
+    statement([] { DX = 2000; });
+    statement([] { XSTART = 400; });
+    statement([] { XEND = 6400; });
+
+    statement([&] { box.PSet(XSTART, 100); });
+    statement([&] { box.Line(XEND + DX * (1 - LOGTAB(3)), 100); });
+
+    statement.loop(X, XSTART, XEND, DX, [&] {
+        statement([&] { box.PSet(X, 0, Red); });
+        statement([&] { box.Line(X, 150, Red); });
+    });
+
+    // Drawn up from the axis and back down in blue, so only the blue stroke
+    // shows; the fives go on down to the length of a major division.
+    const auto minor = [&] {
+        statement([] { Y = 100; });
+        statement([&] { box.PSet(X, Y); });
+        statement([&] { box.Line(X, Y - 100); });
+        statement([] {
+            if (J == 5)
+                Y = 150;
+        });
+        statement([&] { box.Line(X, Y, Blue); });
+    };
+    statement.loop(I, 0, 2, 1, [&] {
+        statement.loop(J, 2, 9, 1, [&] {
+            statement([] { X = XEND - DX * LOGTAB(J) - I * DX; });
+            minor();
+        });
+    });
+    // The part decade below 0.1 degrees starts at 0.03.
+    statement.loop(J, 3, 9, 1, [&] {
+        statement([] { X = XEND + DX - DX * LOGTAB(J); });
+        minor();
+    });
+
+    // Fine divisions at k.J of each decade; their logarithms are worked out
+    // here rather than kept in a table. Only the groups from 3.2 on reach into
+    // the part decade (I = -1).
+    const auto fine = [&](int k, long first, long last, long step, long firstDecade) {
+        statement.loop(I, firstDecade, 2, 1, [&] {
+            statement.loop(J, first, last, step, [&] {
+                statement([k] {
+                    X = XEND - DX * toolkit::divide(std::log(k + J / 10.0), std::log(10.0)) -
+                        I * DX;
+                });
+                statement([] { Y = 100; });
+                statement([&] { box.PSet(X, Y); });
+                statement([&] { box.Line(X, Y - 70); });
+            });
+        });
+    };
+    fine(1, 1, 9, 1, 0);
+    fine(2, 2, 8, 2, 0);
+    fine(3, 2, 8, 2, -1);
+    fine(4, 5, 5, 1, -1);
+    fine(5, 6, 6, 1, -1);
+
+    statement([] { Y = 150; });
+    statement.loop(I, 0, 3, 1, [&] {
+        statement([] { X = I * DX + XSTART - 50; });
+        statement([&] { box.setCurrentX(X); });
+        statement([] { chooseLabel(I, {"100", "10", "1", "0.1"}); });
+        statement([&] { box.setCurrentY(Y); });
+        statement([&] { box.Print(LBL); });
+    });
+
+    statement.loop(I, 0, 3, 1, [&] {
+        statement([] { X = XEND - (I + LOGTAB(5)) * DX - 50 + DX; });
+        statement([] { Y = 150; });
+        statement([] { chooseLabel(I, {"0.05", "0.5", "5", "50"}); });
+        statement([&] { box.setCurrentX(X); });
+        statement([&] { box.setCurrentY(Y); });
+        statement([&] { box.Print(LBL); });
+    });
+
+    statement([&] { box.setCurrentX(3100); });
+    statement([&] { box.setCurrentY(320); });
+    statement([&] { box.Print("Beamwidth (degrees)"); });
 }
 
 } // namespace Module1

@@ -216,7 +216,8 @@ TextMatch matchText(const QImage &image, const QString &text, double points, dou
                     double currentY, int reach)
 {
     const Scratch s = printed(text, points, image.devicePixelRatio());
-    const QRect area = inkBox(s.image, s.image.rect()).adjusted(-reach, -reach, reach, reach);
+    // Only the text's own box counts: another text may stand right next to it.
+    const QRect area = inkBox(s.image, s.image.rect());
     const int x0 = dev(currentX, image) - s.margin, y0 = dev(currentY, image) - s.margin;
     const auto inkAt = [&](int x, int y) {
         return image.rect().contains(x, y) && isInk(image.pixel(x, y));

@@ -98,7 +98,7 @@ QString compareStrokes(const QImage &image, const QColor &colour,
 // How the ink of a strip matches a text printed at (currentX, currentY) twips
 // in the strip's font at this size: the shift of the strip against where the
 // text should stand (device pixels, up to reach each way) at which the two
-// agree best, and how many pixels still differ there.
+// agree best, and how many pixels of the text's ink box still differ there.
 struct TextMatch {
     int dx;
     int dy;
