@@ -49,11 +49,14 @@ void PICB()
         statement([&] { box.Line(X, 150, Red); });
     });
 
+    // Drawn up from the axis and back down in blue, so only the blue stroke
+    // shows; the fives go on down to the length of a major division.
     statement.loop(I, 0, 3, 1, [&] {
         statement.loop(J, 2, 9, 1, [&] {
             statement([] { X = XSTART + DX * (I + LOGTAB(J)); });
             statement([] { Y = J == 5 ? 150 : 100; });
-            statement([&] { box.PSet(X, 0, Blue); });
+            statement([&] { box.PSet(X, 100); });
+            statement([&] { box.Line(X, 0); });
             statement([&] { box.Line(X, Y, Blue); });
         });
     });
