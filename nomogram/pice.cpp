@@ -5,10 +5,62 @@
 namespace Module1
 {
 
+namespace
+{
+constexpr toolkit::Colour Red = toolkit::rgb(255, 0, 0);
+constexpr toolkit::Colour Blue = toolkit::rgb(0, 0, 255);
+} // namespace
+
+// The efficiency scale, one decade from 10 % to 100 % under the gain strip;
+// its divisions stand on the strip's top edge, where the gain divisions end.
 void PICE()
 {
     MSG = "";
     Procedure statement("Error in PICE()");
+    toolkit::PictureBox &box = tovrin().picPICE;
+
+    statement([&] { box.setFontSize(8); });
+    statement([] { DX = 1000; });
+    statement([] { XSTART = 200; });
+    statement([] { XEND = 1200; });
+
+    statement([&] { box.PSet(XSTART, 100); });
+    statement([&] { box.Line(XEND, 100); });
+
+    statement.loop(X, XSTART, XEND, DX, [&] {
+        statement([&] { box.PSet(X, 0, Red); });
+        statement([&] { box.Line(X, 150, Red); });
+    });
+
+    // A minor division is drawn up from the axis and then back down in blue,
+    // the fives on to the length of a major division; the blue stroke covers
+    // the first one whole.
+    statement.loop(J, 2, 9, 1, [&] {
+        statement([] { X = XSTART + DX * LOGTAB(J); });
+        statement([] { Y = 100; });
+        statement([&] { box.PSet(X, Y); });
+        statement([&] { box.Line(X, Y - 100); });
+        statement([] {
+            if (J == 5)
+                Y = 150;
+        });
+        statement([&] { box.Line(X, Y, Blue); });
+    });
+
+    statement([&] { box.setCurrentX(XSTART - 50); });
+    statement([&] { box.setCurrentY(200); });
+    statement([&] { box.Print("10"); });
+    // Not 50 twips left of the 50 % division like the others: a fixed place.
+    statement([&] { box.setCurrentX(XSTART + 600); });
+    statement([&] { box.setCurrentY(200); });
+    statement([&] { box.Print("50"); });
+    statement([&] { box.setCurrentX(XEND - 50); });
+    statement([&] { box.setCurrentY(200); });
+    statement([&] { box.Print("100"); });
+
+    statement([&] { box.setCurrentX(1500); });
+    statement([&] { box.setCurrentY(150); });
+    statement([&] { box.Print("Efficiency (%)"); });
 }
 
 } // namespace Module1
