@@ -10,6 +10,7 @@
 #include <QImage>
 
 #include <cmath>
+#include <limits>
 
 namespace toolkit
 {
@@ -19,9 +20,13 @@ namespace
 long s_drawingOperations = 0;
 constexpr int BorderPixels = 2;
 
+// Positions go on in single precision, which cannot hold every double: a
+// value beyond its range is an overflow like any other.
 float toSingle(double twips)
 {
-    return float(checkedValue(twips));
+    if (std::abs(checkedValue(twips)) > double(std::numeric_limits<float>::max()))
+        raise(ErrorNumber::FloatingPointFault);
+    return float(twips);
 }
 } // namespace
 
