@@ -3,6 +3,7 @@
 #include "toolkit/faults.h"
 #include "toolkit/runtimeerror.h"
 
+#include <QCalendar>
 #include <QDate>
 #include <QLocale>
 
@@ -18,16 +19,28 @@ QDate today()
     return s_fixedToday.isValid() ? s_fixedToday : QDate::currentDate();
 }
 
-// Short forms with a two-digit year read back as 19xx; the date meant is the
-// one within fifty years of today.
-QDate nearToday(QDate date)
+// A text in the system's short form read back as a date. Qt reads a two-digit
+// year as 19xx and checks the day against that year, which would refuse 29
+// February 2000 (1900 had none); such a text is read in the Julian calendar,
+// which has a leap day every fourth year, and only its day, month and year
+// number are kept, the year being the one within fifty years of today.
+QDate readShortDate(const QString &text)
 {
-    const int year = today().year();
-    while (date.year() <= year - 50)
-        date = date.addYears(100);
-    while (date.year() > year + 50)
-        date = date.addYears(-100);
-    return date;
+    const QLocale locale;
+    if (locale.dateFormat(QLocale::ShortFormat).contains(QLatin1String("yyyy")))
+        return locale.toDate(text, QLocale::ShortFormat);
+    const QCalendar julian(QCalendar::System::Julian);
+    const QCalendar::YearMonthDay read =
+        julian.partsFromDate(locale.toDate(text, QLocale::ShortFormat, julian));
+    if (!read.isValid())
+        return {};
+    const int now = today().year();
+    int year = read.year;
+    while (year <= now - 50)
+        year += 100;
+    while (year > now + 50)
+        year -= 100;
+    return QDate(year, read.month, read.day);
 }
 
 QString formatToken(const QDate &date, QChar letter, int count)
@@ -62,11 +75,9 @@ std::string DateText()
 std::string Format(const std::string &dateText, const std::string &picture)
 {
     faults::perform("Format");
-    QDate date = QLocale().toDate(QString::fromStdString(dateText), QLocale::ShortFormat);
+    const QDate date = readShortDate(QString::fromStdString(dateText));
     if (!date.isValid())
         raise(ErrorNumber::DateNotRecognised);
-    if (!QLocale().dateFormat(QLocale::ShortFormat).contains(QLatin1String("yyyy")))
-        date = nearToday(date);
     const QString pattern = QString::fromStdString(picture);
     QString text;
     for (int i = 0; i < pattern.size();) {
