@@ -75,6 +75,11 @@ std::string DateText()
 std::string Format(const std::string &dateText, const std::string &picture)
 {
     faults::perform("Format");
+    // An empty text is no date to format but no error either: when reading
+    // today's date failed, that failure has been reported and the empty text
+    // goes on as it is.
+    if (dateText.empty())
+        return {};
     const QDate date = readShortDate(QString::fromStdString(dateText));
     if (!date.isValid())
         raise(ErrorNumber::DateNotRecognised);

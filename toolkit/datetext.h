@@ -12,8 +12,8 @@ namespace toolkit
 // Today's date in the system's short date form.
 std::string DateText();
 
-// A date text, as DateText gives it, written out by the picture. A text that
-// is not a date fails.
+// A date text, as DateText gives it, written out by the picture. An empty
+// text stays empty; any other text that is not a date fails.
 std::string Format(const std::string &dateText, const std::string &picture);
 
 // Lets a test fix what "today" is; year 0 returns to the clock.
