@@ -1,29 +1,13 @@
+#include "nomogram/chooselabel.h"
 #include "nomogram/module1.h"
+#include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
 #include "shell/tovrin.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace Module1
 {
-
-namespace
-{
-constexpr toolkit::Colour Red = toolkit::rgb(255, 0, 0);
-constexpr toolkit::Colour Blue = toolkit::rgb(0, 0, 255);
-
-// The label of pass `counter`, found by comparing the counter with 0, 1, 2 ...
-// in turn.
-void chooseLabel(int counter, std::initializer_list<const char *> texts)
-{
-    int k = 0;
-    for (const char *text : texts) {
-        if (counter == k++)
-            LBL = text;
-    }
-}
-} // namespace
 
 // The upper frequency scale, 0.01 GHz at the left to 100 GHz at the right,
 // running the other way from the diameter scale above it at the same 2000
@@ -84,7 +68,7 @@ void PICB()
     statement.loop(I, 0, 4, 1, [&] {
         statement([] { X = XSTART + I * DX - 50; });
         statement([&] { box.setCurrentX(X); });
-        statement([] { chooseLabel(I, {"0.01", "0.1", "1", "10", "100"}); });
+        chooseLabel(statement, {"0.01", "0.1", "1", "10", "100"});
         statement([&] { box.setCurrentY(Y); });
         statement([&] { box.Print(LBL); });
     });
@@ -92,7 +76,7 @@ void PICB()
     statement.loop(I, 0, 3, 1, [&] {
         statement([] { X = XSTART + (I + LOGTAB(5)) * DX - 50; });
         statement([] { Y = 170; });
-        statement([] { chooseLabel(I, {"0.05", "0.5", "5", "50"}); });
+        chooseLabel(statement, {"0.05", "0.5", "5", "50"});
         statement([&] { box.setCurrentX(X); });
         statement([&] { box.setCurrentY(Y); });
         statement([&] { box.Print(LBL); });

@@ -1,29 +1,13 @@
+#include "nomogram/chooselabel.h"
 #include "nomogram/module1.h"
+#include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
 #include "shell/tovrin.h"
 
 #include <cmath>
-#include <initializer_list>
 
 namespace Module1
 {
-
-namespace
-{
-constexpr toolkit::Colour Red = toolkit::rgb(255, 0, 0);
-constexpr toolkit::Colour Blue = toolkit::rgb(0, 0, 255);
-
-// The label of pass `counter`, found by comparing the counter with 0, 1, 2 ...
-// in turn.
-void chooseLabel(int counter, std::initializer_list<const char *> texts)
-{
-    int k = 0;
-    for (const char *text : texts) {
-        if (counter == k++)
-            LBL = text;
-    }
-}
-} // namespace
 
 // The beamwidth scale, 100 degrees at the left down to 0.03 degrees, read
 // under the fixed 3 dB and 10 dB marks that stand just above the strip; so
@@ -98,7 +82,7 @@ void PICC()
     statement.loop(I, 0, 3, 1, [&] {
         statement([] { X = I * DX + XSTART - 50; });
         statement([&] { box.setCurrentX(X); });
-        statement([] { chooseLabel(I, {"100", "10", "1", "0.1"}); });
+        chooseLabel(statement, {"100", "10", "1", "0.1"});
         statement([&] { box.setCurrentY(Y); });
         statement([&] { box.Print(LBL); });
     });
@@ -106,7 +90,7 @@ void PICC()
     statement.loop(I, 0, 3, 1, [&] {
         statement([] { X = XEND - (I + LOGTAB(5)) * DX - 50 + DX; });
         statement([] { Y = 150; });
-        statement([] { chooseLabel(I, {"0.05", "0.5", "5", "50"}); });
+        chooseLabel(statement, {"0.05", "0.5", "5", "50"});
         statement([&] { box.setCurrentX(X); });
         statement([&] { box.setCurrentY(Y); });
         statement([&] { box.Print(LBL); });

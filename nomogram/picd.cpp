@@ -1,4 +1,5 @@
 #include "nomogram/module1.h"
+#include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
 #include "shell/tovrin.h"
 #include "toolkit/numbertext.h"
@@ -8,7 +9,6 @@ namespace Module1
 
 namespace
 {
-constexpr toolkit::Colour Red = toolkit::rgb(255, 0, 0);
 } // namespace
 
 // The gain scale, linear at 100 twips per dB so that 20 dB span one decade of

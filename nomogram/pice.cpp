@@ -1,4 +1,5 @@
 #include "nomogram/module1.h"
+#include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
 #include "shell/tovrin.h"
 
@@ -7,8 +8,6 @@ namespace Module1
 
 namespace
 {
-constexpr toolkit::Colour Red = toolkit::rgb(255, 0, 0);
-constexpr toolkit::Colour Blue = toolkit::rgb(0, 0, 255);
 } // namespace
 
 // The efficiency scale, one decade from 10 % to 100 % under the gain strip;

@@ -1,5 +1,6 @@
 #include "nomogram/chooselabel.h"
 #include "nomogram/module1.h"
+#include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
 #include "shell/tovrin.h"
 
@@ -10,9 +11,6 @@ namespace Module1
 
 namespace
 {
-constexpr toolkit::Colour Red = toolkit::rgb(255, 0, 0);
-constexpr toolkit::Colour Blue = toolkit::rgb(0, 0, 255);
-constexpr toolkit::Colour Black = toolkit::rgb(0, 0, 0);
 
 constexpr const char *DecadeLabels[] = {"10,000", "1,000", "100", "10", "1"};
 constexpr const char *FiveLabels[] = {"5", "50", "500", "5,000"};

@@ -1,5 +1,6 @@
 #include "nomogram/chooselabel.h"
 #include "nomogram/module1.h"
+#include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
 #include "shell/tovrin.h"
 
@@ -10,8 +11,6 @@ namespace Module1
 
 namespace
 {
-constexpr toolkit::Colour Red = toolkit::rgb(255, 0, 0);
-constexpr toolkit::Colour Blue = toolkit::rgb(0, 0, 255);
 
 constexpr const char *DecadeLabels[] = {"0.01", "0.1", "1", "10", "100"};
 constexpr const char *FiveLabels[] = {"0.05", "0.5", "5", "50"};

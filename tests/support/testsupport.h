@@ -37,8 +37,7 @@ private:
     Answer m_answer;
 };
 
-// Runs the program's start-up afresh (a previous window is unloaded first),
-// with today fixed at 20 March 2024 unless told otherwise.
+// Runs the program's start-up afresh; a previous window is unloaded first.
 Module1::Tovrin &startProgram();
 
 // The window as shown, at its device pixel ratio.
