@@ -69,6 +69,40 @@ NomogramPanel::NomogramPanel(toolkit::Container &picPIC)
       lblCursor3(picPIC, "lblCursor3", {4940, 6052, 24, 300}, mark()),
       lblDate(picPIC, "lblDate", {8520, 15, 0, 0}, dateLabel())
 {
+    // What a screen reader says: the strips are pictures to the toolkit, so
+    // each tells its quantity, its range and whether a slider moves it.
+    picPICD.setAccessibleText("Gain scale", "Gain in dBi, 0 at the left to 75 at the right. Read "
+                                            "the gain straight above the efficiency. Moves with "
+                                            "the upper slider.");
+    picPICE.setAccessibleText("Efficiency scale",
+                              "Aperture efficiency in percent, 10 to 100. Fixed.");
+    picPICA.setAccessibleText("Upper diameter scale", "Antenna diameter in metres, 100 at the left "
+                                                      "to 0.1 at the right. Fixed.");
+    picPICB.setAccessibleText("Upper frequency scale",
+                              "Frequency in GHz, 0.01 at the left to 100 at the right. Set the "
+                              "frequency under the diameter. Moves with the upper slider.");
+    picPICC.setAccessibleText("Beamwidth scale",
+                              "Beamwidth in degrees, 100 at the left to 0.03 at the right. Read "
+                              "the 3 dB and 10 dB beamwidths under their marks. Moves with the "
+                              "upper slider.");
+    picPICG.setAccessibleText(
+        "Lower diameter scale",
+        "Antenna diameter in metres, 100 at the left to 0.1 at the right. Set "
+        "the diameter over the frequency. Moves with the lower slider.");
+    picPICH.setAccessibleText("Lower frequency scale",
+                              "Frequency in GHz, 0.01 at the left to 100 at the right. Fixed.");
+    picPICF.setAccessibleText("Far-field range scale",
+                              "Far-field range 2D²/λ in metres, 10,000 at the left to 1 at the "
+                              "right. Read the range under the range mark. Moves with the lower "
+                              "slider.");
+    scrSCROLL.setAccessibleText("Upper slider", "Slides the frequency, beamwidth and gain scales "
+                                                "against the diameter and efficiency scales.");
+    scrSCROLL2.setAccessibleText("Lower slider", "Slides the lower diameter and far-field range "
+                                                 "scales against the lower frequency scale.");
+    lblCursor1.setAccessibleText("3 dB mark", "The 3 dB beamwidth is read under it.");
+    lblCursor2.setAccessibleText("10 dB mark", "The 10 dB beamwidth is read under it.");
+    lblCursor3.setAccessibleText("Range mark", "The far-field range is read under it.");
+    lblBreak.setAccessibleText("Separator", "Between the upper and the lower nomogram.");
 }
 
 } // namespace Module1

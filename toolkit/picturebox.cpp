@@ -80,7 +80,7 @@ void PictureBox::placeWidget()
     const int devX = toDevicePixels(Left(), r), devY = toDevicePixels(Top(), r);
     const int x = int(std::floor(devX / r)), y = int(std::floor(devY / r));
     const QSize image = m_view->image().size();
-    const QPoint offset(devX - int(std::lround(x * r)), devY - int(std::lround(y * r)));
+    const QPointF offset(devX - x * r, devY - y * r);
     m_view->setDeviceOffset(offset);
     m_view->setGeometry(x, y, int(std::ceil((offset.x() + image.width()) / r)),
                         int(std::ceil((offset.y() + image.height()) / r)));

@@ -117,7 +117,7 @@ void RetainedView::setPicture(const QImage &picture)
     update();
 }
 
-void RetainedView::setDeviceOffset(QPoint offset)
+void RetainedView::setDeviceOffset(QPointF offset)
 {
     if (offset == m_offset)
         return;

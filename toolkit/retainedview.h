@@ -37,8 +37,11 @@ public:
     void setPicture(const QImage &picture);
 
     // Where the image starts inside the widget, in device pixels: strips at a
-    // fractional place are drawn half a logical pixel on at ratio 2.
-    void setDeviceOffset(QPoint offset);
+    // fractional place are drawn half a logical pixel on at ratio 2. At a
+    // ratio like 1.5 the widget's corner itself may lie between two device
+    // pixels; the offset then carries the same fraction, so that the image
+    // lands on whole device pixels however Qt rounds that corner.
+    void setDeviceOffset(QPointF offset);
     double ratio() const { return m_ratio; }
     double currentRatio() const;
 
@@ -60,7 +63,7 @@ private:
     double m_widthTwips;
     double m_heightTwips;
     double m_ratio = 0.0;
-    QPoint m_offset;
+    QPointF m_offset;
     QImage m_image;
     QImage m_picture;
     std::vector<Mark> m_marks;
