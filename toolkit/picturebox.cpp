@@ -55,7 +55,7 @@ PictureBox::PictureBox(Container &parent, std::string name, const TwipRect &plac
     }
     outer->setFocusPolicy(Qt::TabFocus);
     if (style.picture)
-        m_view->setPicture(QImage(QString::fromLatin1(style.picture)));
+        m_view->setPicture(QString::fromLatin1(style.picture));
     m_view->onRatioChange = [this] { placeWidget(); };
     attach(outer, place);
 }

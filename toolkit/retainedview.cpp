@@ -49,12 +49,8 @@ void RetainedView::rasterise()
                      std::max(1, toDevicePixels(m_heightTwips, m_ratio)));
     m_image = QImage(size, QImage::Format_RGB32);
     m_image.fill(toQColor(m_background));
-    if (!m_picture.isNull()) {
-        QPainter painter(&m_image);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        // One picture pixel to one logical pixel.
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) * m_ratio), m_picture);
-    }
+    if (!m_pictureSource.isEmpty())
+        drawPicture();
     for (const Mark &mark : m_marks)
         draw(mark);
     m_image.setDevicePixelRatio(m_ratio);
@@ -110,11 +106,27 @@ void RetainedView::addMark(Mark mark)
     update();
 }
 
-void RetainedView::setPicture(const QImage &picture)
+void RetainedView::setPicture(const QString &resource)
 {
-    m_picture = picture.convertToFormat(QImage::Format_RGB32);
-    rasterise();
+    m_pictureSource = resource;
+    m_pictureShown = false;
     update();
+}
+
+// The pages' pictures are decoded when first shown, not while the program
+// starts: most sessions never look at them.
+void RetainedView::drawPicture()
+{
+    if (m_picture.isNull())
+        m_picture = QImage(m_pictureSource).convertToFormat(QImage::Format_RGB32);
+    m_image.setDevicePixelRatio(1.0);
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    // One picture pixel to one logical pixel.
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) * m_ratio), m_picture);
+    painter.end();
+    m_image.setDevicePixelRatio(m_ratio);
+    m_pictureShown = true;
 }
 
 void RetainedView::setDeviceOffset(QPointF offset)
@@ -132,6 +144,8 @@ void RetainedView::paintEvent(QPaintEvent *event)
         if (onRatioChange)
             onRatioChange();
     }
+    if (!m_pictureShown && !m_pictureSource.isEmpty())
+        drawPicture();
     QPainter painter(this);
     painter.setClipRegion(event->region());
     painter.drawImage(QPointF(m_offset.x() / m_ratio, m_offset.y() / m_ratio), m_image);

@@ -34,7 +34,8 @@ public:
     RetainedView(QWidget *parent, Colour background, double widthTwips, double heightTwips);
 
     void addMark(Mark mark);
-    void setPicture(const QImage &picture);
+    // A compiled-in picture, shown at its natural size from the top-left corner.
+    void setPicture(const QString &resource);
 
     // Where the image starts inside the widget, in device pixels: strips at a
     // fractional place are drawn half a logical pixel on at ratio 2. At a
@@ -57,6 +58,7 @@ protected:
 
 private:
     void rasterise();
+    void drawPicture();
     void draw(const Mark &mark);
 
     Colour m_background;
@@ -65,7 +67,9 @@ private:
     double m_ratio = 0.0;
     QPointF m_offset;
     QImage m_image;
+    QString m_pictureSource;
     QImage m_picture;
+    bool m_pictureShown = false;
     std::vector<Mark> m_marks;
 };
 
