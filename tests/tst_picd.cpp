@@ -7,10 +7,8 @@
 
 #include <QtTest>
 
-#include <vector>
-
-using scalecheck::Division;
-Q_DECLARE_METATYPE(std::vector<Division>)
+using scalecheck::Band;
+using scalecheck::divisionsAt;
 
 namespace
 {
@@ -18,121 +16,95 @@ const QColor Red(255, 0, 0);
 const QColor Black(0, 0, 0);
 
 // Where g dBi stands: 0 dBi at 450, 100 twips a dB to the right.
-double at(int dbi)
+double xOf(double dbi)
 {
     return 450 + 100 * dbi;
 }
 
-std::vector<scalecheck::Printed> texts()
+// The majors every 5 dB from 0 to 75.
+QList<double> fives()
 {
-    std::vector<scalecheck::Printed> found;
+    QList<double> values;
     for (int dbi = 0; dbi <= 75; dbi += 5)
-        found.push_back({QStringLiteral(" %1").arg(dbi), at(dbi) - 70, 250});
-    found.push_back({QStringLiteral("Gain (dBi)"), 3800, 100});
+        values << dbi;
+    return values;
+}
+
+// The minors at whole dB from 1 to 74 but the fives; black, they start on the
+// axis and end at the lower edge (570).
+scalecheck::Divisions minors()
+{
+    QList<double> values;
+    for (int dbi = 1; dbi < 75; ++dbi) {
+        if (dbi % 5 != 0)
+            values << dbi;
+    }
+    return divisionsAt(xOf, values, 470, 570);
+}
+
+scalecheck::Texts texts()
+{
+    scalecheck::Texts found;
+    for (double dbi : fives())
+        found << scalecheck::Printed{QStringLiteral(" %1").arg(int(dbi)), xOf(dbi) - 70, 250};
+    found << scalecheck::Printed{QStringLiteral("Gain (dBi)"), 3800, 100};
     return found;
+}
+
+scalecheck::Scale scale()
+{
+    scalecheck::Scale s;
+    s.strip = []() -> const toolkit::PictureBox & { return Module1::tovrin().picPICD; };
+    s.divisions = {
+        {"red majors every 5 dB, 0 at 450 to 75 at 7950",
+         {Red, divisionsAt(xOf, fives(), 420, 570), 16, Band{}}},
+        // Black like the labels above the axis, so searched from the axis down.
+        {"black minors at whole dB from 1 to 74", {Black, minors(), 60, Band{470, -1, 0}}},
+    };
+    // From 0 dBi to 75 dBi, red where the majors cross it.
+    s.axis = {Black, 470, 450, 7950, {Red}};
+    s.texts = texts();
+    s.foreground = minors();
+    return s;
 }
 } // namespace
 
-class PicdTest : public QObject
+class PicdTest : public scalecheck::ScaleTest
 {
     Q_OBJECT
 
-    testsupport::MessageBoxes m_boxes;
-    QImage m_image;
-
-    // The black minors start at the axis; text lies above it.
-    int axisTop() const { return scalecheck::dev(470, m_image); }
+public:
+    PicdTest() : ScaleTest(scale()) {}
 
 private slots:
-    void initTestCase()
+    // Every y of the scale but the title's is taken from the strip's height.
+    void stripHeight() { QCOMPARE(image().height(), scalecheck::dev(570, image())); }
+
+    void blankBeforeDigits_data()
     {
-        m_image = testsupport::stripImage(testsupport::startProgram().picPICD);
-        QCOMPARE(m_boxes.texts, QStringList());
-        QCOMPARE(m_image.height(), scalecheck::dev(570, m_image));
-    }
-
-    void divisions_data()
-    {
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<std::vector<Division>>("expected");
-        QTest::addColumn<bool>("belowAxis"); // search only the rows from the axis down
-
-        // Both end at the strip's lower edge (570).
-        std::vector<Division> majors;
-        for (int dbi = 0; dbi <= 75; dbi += 5)
-            majors.push_back({at(dbi), 420, 570});
-        QCOMPARE(majors.size(), std::size_t(16));
-        QTest::newRow("red majors every 5 dB, 0 at 450 to 75 at 7950") << Red << majors << false;
-
-        std::vector<Division> minors;
-        for (int dbi = 1; dbi < 75; ++dbi) {
-            if (dbi % 5 != 0)
-                minors.push_back({at(dbi), 470, 570});
-        }
-        QCOMPARE(minors.size(), std::size_t(60));
-        QTest::newRow("black minors at whole dB from 1 to 74") << Black << minors << true;
-    }
-
-    void divisions()
-    {
-        QFETCH(QColor, colour);
-        QFETCH(std::vector<Division>, expected);
-        QFETCH(bool, belowAxis);
-        const QString differences =
-            scalecheck::compareStrokes(m_image, colour, expected, belowAxis ? axisTop() : 0);
-        QVERIFY2(differences.isEmpty(), qPrintable(differences));
-    }
-
-    // Black from 0 dBi to 75 dBi, red where the majors cross it.
-    void axis()
-    {
-        const QString differences = scalecheck::compareAxis(m_image, Black, 470, 450, 7950, {Red});
-        QVERIFY2(differences.isEmpty(), qPrintable(differences));
-    }
-
-    void labels_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("x"); // CurrentX and CurrentY of the Print, twips
-        QTest::addColumn<double>("y");
-        for (const scalecheck::Printed &t : texts())
-            QTest::newRow(qPrintable(t.text)) << t.text << t.x << t.y;
-    }
-
-    // The text itself stands at its print point: its ink matches the same text
-    // printed there. A gain label's digits start further right than they would
-    // without the leading blank.
-    void labels()
-    {
-        QFETCH(QString, text);
-        QFETCH(double, x);
-        QFETCH(double, y);
-        const scalecheck::TextMatch match = scalecheck::matchText(m_image, text, 8, x, y);
-        QVERIFY2(match.dx == 0 && match.dy == 0,
-                 qPrintable(QStringLiteral("off by %1, %2").arg(match.dx).arg(match.dy)));
-        QCOMPARE(match.differing, 0);
-        const QRect ink = scalecheck::inkAround(m_image, text, 8, x, y, 2);
-        const int left = ink.left() - scalecheck::dev(x, m_image);
-        if (text.startsWith(QLatin1Char(' '))) {
-            const int withoutBlank =
-                scalecheck::textInk(text.trimmed(), 8, m_image.devicePixelRatio()).left();
-            QVERIFY2(left > withoutBlank + scalecheck::thickness(m_image),
-                     qPrintable(QStringLiteral("digits start %1 pixels right of CurrentX, "
-                                               "without the blank they would at %2")
-                                    .arg(left)
-                                    .arg(withoutBlank)));
-        } else {
-            QVERIFY2(
-                left >= 0 && left <= 2 * scalecheck::thickness(m_image),
-                qPrintable(QStringLiteral("ink starts %1 pixels right of CurrentX").arg(left)));
+        QTest::addColumn<scalecheck::Printed>("label");
+        for (const scalecheck::Printed &t : description().texts) {
+            if (t.text.startsWith(QLatin1Char(' ')))
+                QTest::newRow(qPrintable(t.text)) << t;
         }
     }
 
-    // Above the axis all ink lies in the labels and the title.
-    void noOtherText()
+    // A gain label's digits start further right than they would without the
+    // leading blank.
+    void blankBeforeDigits()
     {
-        const QString stray = scalecheck::strayInk(m_image, texts(), 8, 0, axisTop() - 1);
-        QVERIFY2(stray.isEmpty(), qPrintable(stray));
+        QFETCH(scalecheck::Printed, label);
+        const QImage &strip = image();
+        const int left = scalecheck::inkAround(strip, label, description().texts).left() -
+                         scalecheck::dev(label.x, strip);
+        const int withoutBlank =
+            scalecheck::textInk(label.text.trimmed(), label.points, strip.devicePixelRatio())
+                .left();
+        QVERIFY2(left > withoutBlank + scalecheck::thickness(strip),
+                 qPrintable(QStringLiteral("digits start %1 pixels right of CurrentX, "
+                                           "without the blank they would at %2")
+                                .arg(left)
+                                .arg(withoutBlank)));
     }
 };
 

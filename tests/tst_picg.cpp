@@ -1,4 +1,10 @@
-#include "support/lowerscales.h"
+// The lower diameter scale as its strip shows it: 100 m at the left to 0.1 m
+// at the right, 2000 twips a decade, the divisions hanging from the axis
+// towards the bottom edge, labels above the axis and the title above them.
+// Unlike the upper diameter scale, its axis and fine divisions are in the
+// foreground colour. And how the procedure goes on when the toolkit refuses
+// one of its statements.
+
 #include "support/scalecheck.h"
 #include "support/testsupport.h"
 
@@ -6,205 +12,97 @@
 
 #include <cmath>
 
-// The lower diameter scale as its strip's retained image shows it: 100 m at
-// the left to 0.1 m at the right, the divisions hanging from the axis towards
-// the bottom edge, labels above the axis and the title above them. Unlike the
-// upper diameter scale, its axis and fine divisions are in the foreground
-// colour.
+using scalecheck::Band;
+using scalecheck::divisionsAt;
+using scalecheck::OneRefusal;
+using scalecheck::overDecades;
 
 namespace
 {
-using lowerscales::Division;
-using lowerscales::Divisions;
-using scalecheck::dev;
-
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
 const QColor Black(0, 0, 0);
 
-// A diameter of d metres stands 2000 twips per decade left of the 1 m
-// division at 4600.
+// Where d metres stands: 1 m at 4600, ten times as much 2000 further left.
 double xOf(double metres)
 {
     return 4600 - 2000 * std::log10(metres);
 }
 
-Divisions at(const QList<double> &metres, double top, double bottom)
-{
-    Divisions marks;
-    for (double m : metres)
-        marks << Division{xOf(m), top, bottom};
-    return marks;
-}
-
 const QList<double> Decades{0.1, 1, 10};
 
 // With the strip 670 twips high: axis at 550, majors from 500 down to 650.
-Divisions majors()
+scalecheck::Divisions majors()
 {
-    return at({0.1, 1, 10, 100}, 500, 650);
+    return divisionsAt(xOf, {0.1, 1, 10, 100}, 500, 650);
 }
 
-Divisions minors()
+// Black, hanging from the axis.
+scalecheck::Divisions fine()
 {
-    return at(lowerscales::overDecades({2, 3, 4, 6, 7, 8, 9}, Decades), 550, 650) +
-           at(lowerscales::overDecades({5}, Decades), 500, 650);
+    return divisionsAt(xOf, overDecades(scalecheck::fineSteps(), Decades), 550, 590);
 }
 
-Divisions fineDivisions()
+scalecheck::Scale scale()
 {
-    const QList<double> mantissas{1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.2,
-                                  2.4, 2.6, 2.8, 3.2, 3.4, 3.6, 3.8, 4.5, 5.6};
-    return at(lowerscales::overDecades(mantissas, Decades), 550, 590);
-}
-
-struct Text {
-    const char *text;
-    double x;
-    double y;
-};
-
-// Label places as the scale's table gives them: 50 twips left of the division.
-const Text texts[] = {
-    {"100", 550, 300},  {"50", 1152.06, 300},
-    {"10", 2550, 300},  {"5", 3152.06, 300},
-    {"1", 4550, 300},   {"0.5", 5152.06, 300},
-    {"0.1", 6550, 300}, {"Antenna Diameter (metres)", 2600, 100},
-};
-
-const QImage &strip()
-{
-    return testsupport::stripImage(Module1::tovrin().picPICG);
+    scalecheck::Scale s;
+    s.strip = []() -> const toolkit::PictureBox & { return Module1::tovrin().picPICG; };
+    // Red and blue searched down to 670 for runs of a single row and more;
+    // black, like the axis it hangs from and the labels above, from 500 down
+    // for runs longer than the axis is thick.
+    s.divisions = {
+        {"red majors", {Red, majors(), 4, Band{0, 670, 1}}},
+        {"blue minors",
+         {Blue,
+          divisionsAt(xOf, overDecades({2, 3, 4, 6, 7, 8, 9}, Decades), 550, 650) +
+              divisionsAt(xOf, overDecades({5}, Decades), 500, 650),
+          24, Band{0, 670, 1}}},
+        {"foreground fine divisions", {Black, fine(), 57, Band{500, 670, 30}}},
+    };
+    // Black, not red, from the 100 m division to the 0.1 m one, where no
+    // division covers it.
+    s.axis = {Black, 550, 600, 6600, {Red, Blue}};
+    // 50 twips left of their divisions.
+    s.texts = {
+        {QStringLiteral("100"), 550, 300},
+        {QStringLiteral("50"), 1152.06, 300},
+        {QStringLiteral("10"), 2550, 300},
+        {QStringLiteral("5"), 3152.06, 300},
+        {QStringLiteral("1"), 4550, 300},
+        {QStringLiteral("0.5"), 5152.06, 300},
+        {QStringLiteral("0.1"), 6550, 300},
+        {QStringLiteral("Antenna Diameter (metres)"), 2600, 100},
+    };
+    s.foreground = fine();
+    return s;
 }
 } // namespace
 
-class PicgTest : public QObject
+class PicgTest : public scalecheck::ScaleTest
 {
     Q_OBJECT
+
+public:
+    PicgTest() : ScaleTest(scale()) {}
+
 private slots:
-    void initTestCase()
+    void refusedStatement_data()
     {
-        testsupport::MessageBoxes boxes;
-        testsupport::startProgram();
-        QCOMPARE(boxes.texts, QStringList());
+        QTest::addColumn<OneRefusal>("refused");
+        QTest::newRow("axis line") << OneRefusal{QStringLiteral("Line"), 1, false, QString()};
+        QTest::newRow("second label, inside its loop")
+            << OneRefusal{QStringLiteral("Print"), 2, true, QStringLiteral("10")};
     }
 
-    void divisions_data()
+    // Reported once under PICG's own head and skipped; the loop it stood in
+    // and the rest of the scale go on.
+    void refusedStatement()
     {
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<Divisions>("expected");
-        QTest::addColumn<int>("count");       // as many strokes of the colour as the scale has
-        QTest::addColumn<double>("bandTop");  // rows searched, twips: keeps text and the axis
-        QTest::addColumn<double>("bandEnd");  // out of the search
-        QTest::addColumn<double>("minTwips"); // shortest stroke counted
-
-        QTest::newRow("red majors") << Red << majors() << 4 << 0.0 << 670.0 << 0.0;
-        QTest::newRow("blue minors") << Blue << minors() << 24 << 0.0 << 670.0 << 0.0;
-        QTest::newRow("foreground fine divisions")
-            << Black << fineDivisions() << 57 << 500.0 << 670.0 << 30.0;
-    }
-
-    // Every division where the law puts it, one logical pixel wide, of its
-    // length and colour; no other stroke of that colour.
-    void divisions()
-    {
-        QFETCH(QColor, colour);
-        QFETCH(Divisions, expected);
-        QFETCH(int, count);
-        QFETCH(double, bandTop);
-        QFETCH(double, bandEnd);
-        QFETCH(double, minTwips);
-        const QImage &image = strip();
-        const int first = dev(bandTop, image), last = dev(bandEnd, image) - 1;
-        const int minRows = std::max(1, int(std::ceil(minTwips / 15 * image.devicePixelRatio())));
-
-        const QStringList problems =
-            lowerscales::divisionProblems(image, colour, expected, first, last, minRows);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
-        QCOMPARE(int(scalecheck::verticalStrokes(image, colour, minRows, first, last).size()),
-                 count);
-    }
-
-    // Foreground, not red, from the 100 m division to the 0.1 m division at
-    // y 550, where no division covers it; nothing of it beyond the ends.
-    void axis()
-    {
-        const QStringList problems =
-            lowerscales::axisProblems(strip(), 550, 600, 6600, {Red, Blue});
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 8).join(QLatin1String("; "))));
-    }
-
-    void labels_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("currentX");
-        QTest::addColumn<double>("currentY");
-
-        for (const Text &t : texts)
-            QTest::newRow(t.text) << QString::fromLatin1(t.text) << t.x << t.y;
-    }
-
-    // Each text as printed alone at 8 points with its top-left corner at its
-    // CurrentX and CurrentY: not centred on its division.
-    void labels()
-    {
-        QFETCH(QString, text);
-        QFETCH(double, currentX);
-        QFETCH(double, currentY);
-        const QStringList problems =
-            lowerscales::textProblems(strip(), text, 8, currentX, currentY, 3);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
-    }
-
-    // Dark ink only where the axis, a fine division or a text stands.
-    void nothingElse()
-    {
-        const QImage &image = strip();
-        QList<QRect> allowed{lowerscales::strokeArea(image, 600, 550, 6600, 550)};
-        for (const Division &d : fineDivisions())
-            allowed << lowerscales::strokeArea(image, d.x, d.top, d.x, d.bottom);
-        for (const Text &t : texts)
-            allowed << lowerscales::textArea(image, QString::fromLatin1(t.text), 8, t.x, t.y);
-        const QStringList stray = lowerscales::strayInk(image, allowed);
-        QVERIFY2(stray.isEmpty(), qPrintable(stray.join(QLatin1String("; "))));
-    }
-
-    void failedStatementIsReportedAndSkipped_data()
-    {
-        QTest::addColumn<QString>("operation"); // refused on picPICG ...
-        QTest::addColumn<int>("occurrence");    // ... the n-th time it is asked for
-        QTest::addColumn<bool>("axisDrawn");
-        QTest::addColumn<QString>("missingText");
-
-        QTest::newRow("axis line") << "Line" << 1 << false << QString();
-        QTest::newRow("second label, inside its loop") << "Print" << 2 << true << "10";
-    }
-
-    // A refused statement is reported once under PICG's own head and skipped;
-    // the loop it stood in and the rest of the scale go on.
-    void failedStatementIsReportedAndSkipped()
-    {
-        QFETCH(QString, operation);
-        QFETCH(int, occurrence);
-        QFETCH(bool, axisDrawn);
-        QFETCH(QString, missingText);
+        QFETCH(OneRefusal, refused);
         const auto restore = qScopeGuard([] { testsupport::startProgram(); });
-
-        QCOMPARE(lowerscales::startRefusing("picPICG", operation, occurrence),
-                 QStringList{QStringLiteral("Error in PICG()  Error number is  5")});
-        const QImage &image = strip();
-        QCOMPARE(lowerscales::axisProblems(image, 550, 600, 6600, {Red, Blue}).isEmpty(),
-                 axisDrawn);
-        const QStringList problems =
-            lowerscales::divisionProblems(image, Red, majors(), 0, image.height() - 1, 1);
-        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
-        for (const Text &t : texts) {
-            const QString text = QString::fromLatin1(t.text);
-            const bool shows =
-                !scalecheck::inkBox(image, lowerscales::textArea(image, text, 8, t.x, t.y))
-                     .isNull();
-            QVERIFY2(shows == (text != missingText), t.text);
-        }
+        VERIFY_NO_PROBLEMS(refusalProblems("picPICG",
+                                           QStringLiteral("Error in PICG()  Error number is  5"),
+                                           refused, {Red, majors(), 4, Band{0, -1, 1}}));
     }
 };
 

@@ -1,15 +1,16 @@
 #include "support/scalecheck.h"
 
+#include "support/testsupport.h"
 #include "toolkit/fonts.h"
 #include "toolkit/fontspec.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QRegion>
-#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 
 namespace scalecheck
 {
@@ -24,6 +25,8 @@ int thickness(const QImage &image)
     return std::max(1, int(std::lround(image.devicePixelRatio())));
 }
 
+namespace
+{
 bool isColour(QRgb pixel, const QColor &colour)
 {
     return qRed(pixel) == colour.red() && qGreen(pixel) == colour.green() &&
@@ -35,8 +38,11 @@ bool isInk(QRgb pixel)
     return qRed(pixel) < 128 && qGreen(pixel) < 128 && qBlue(pixel) < 128;
 }
 
-namespace
+QString twips(double x)
 {
+    return QString::number(x, 'f', 2);
+}
+
 template <class PixelAt> std::vector<Run> runs(int count, const QColor &colour, PixelAt pixelAt)
 {
     std::vector<Run> found;
@@ -50,13 +56,36 @@ template <class PixelAt> std::vector<Run> runs(int count, const QColor &colour, 
     }
     return found;
 }
-} // namespace
 
 std::vector<Run> columnRuns(const QImage &image, int x, const QColor &colour)
 {
     if (x < 0 || x >= image.width())
         return {};
     return runs(image.height(), colour, [&](int y) { return image.pixel(x, y); });
+}
+} // namespace
+
+QList<double> overDecades(const QList<double> &mantissas, const QList<double> &decadeStarts)
+{
+    QList<double> values;
+    for (double start : decadeStarts)
+        for (double m : mantissas)
+            values << m * start;
+    return values;
+}
+
+QList<double> fineSteps()
+{
+    return {1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.2,
+            2.4, 2.6, 2.8, 3.2, 3.4, 3.6, 3.8, 4.5, 5.6};
+}
+
+Divisions divisionsAt(double (*xOf)(double), const QList<double> &values, double top, double bottom)
+{
+    Divisions marks;
+    for (double v : values)
+        marks << Division{xOf(v), top, bottom};
+    return marks;
 }
 
 std::vector<Run> rowRuns(const QImage &image, int y, const QColor &colour)
@@ -94,15 +123,100 @@ std::vector<Stroke> verticalStrokes(const QImage &image, const QColor &colour, i
     return strokes;
 }
 
-const Stroke *strokeNear(const std::vector<Stroke> &strokes, int x, int tolerance)
+QStringList divisionProblems(const QImage &image, const DivisionSet &set)
 {
-    const Stroke *best = nullptr;
-    for (const Stroke &s : strokes) {
-        if (std::abs(s.left - x) <= tolerance &&
-            (!best || std::abs(s.left - x) < std::abs(best->left - x)))
-            best = &s;
+    const int thick = thickness(image);
+    const int firstRow = std::max(dev(set.band.top, image), 0);
+    const int lastRow = set.band.end < 0 ? image.height() - 1
+                                         : std::min(dev(set.band.end, image), image.height()) - 1;
+    const int minRows =
+        set.band.minTwips > 0
+            ? std::max(1, int(std::ceil(set.band.minTwips / 15 * image.devicePixelRatio())))
+            : thick + 1;
+    const std::vector<Stroke> found =
+        verticalStrokes(image, set.colour, minRows, firstRow, lastRow);
+
+    QStringList problems;
+    if (set.expected.size() != set.count)
+        problems << QStringLiteral("%1 divisions listed, the scale has %2")
+                        .arg(set.expected.size())
+                        .arg(set.count);
+    if (int(found.size()) != set.count)
+        problems << QStringLiteral("%1 strokes, the scale has %2").arg(found.size()).arg(set.count);
+
+    std::vector<bool> matched(found.size(), false);
+    for (const Division &d : set.expected) {
+        const int x = dev(d.x, image);
+        // The nearest device pixel, or either one where the exact place lies so
+        // close to halfway that single precision may round it the other way.
+        const double exact = d.x / 15.0 * image.devicePixelRatio();
+        const int tolerance = std::abs(exact - std::floor(exact) - 0.5) < 0.01 ? 1 : 0;
+        int best = -1;
+        for (int i = 0; i < int(found.size()); ++i) {
+            const int off = std::abs(found[i].left - x);
+            if (!matched[i] && off <= tolerance &&
+                (best < 0 || off < std::abs(found[best].left - x)))
+                best = i;
+        }
+        if (best < 0) {
+            problems << QStringLiteral("no division at x %1 (device %2)").arg(twips(d.x)).arg(x);
+            continue;
+        }
+        matched[best] = true;
+        const Stroke &s = found[best];
+        const int top = std::max(dev(d.top, image), firstRow);
+        const int bottom = std::min(dev(d.bottom, image) + thick - 1, lastRow);
+        if (s.right - s.left + 1 != thick)
+            problems << QStringLiteral("division at x %1 is %2 columns wide")
+                            .arg(twips(d.x))
+                            .arg(s.right - s.left + 1);
+        if (s.top != top || s.bottom != bottom)
+            problems << QStringLiteral("division at x %1 spans rows %2..%3, expected %4..%5")
+                            .arg(twips(d.x))
+                            .arg(s.top)
+                            .arg(s.bottom)
+                            .arg(top)
+                            .arg(bottom);
     }
-    return best;
+    for (int i = 0; i < int(found.size()); ++i) {
+        if (!matched[i])
+            problems << QStringLiteral("extra stroke at columns %1..%2, rows %3..%4")
+                            .arg(found[i].left)
+                            .arg(found[i].right)
+                            .arg(found[i].top)
+                            .arg(found[i].bottom);
+    }
+    return problems;
+}
+
+QStringList axisProblems(const QImage &image, const Axis &axis)
+{
+    const int row = dev(axis.y, image), thick = thickness(image);
+    const int first = dev(axis.from, image), last = dev(axis.to, image) + thick - 1;
+    QStringList problems;
+    int own = 0;
+    for (int x = 0; x < image.width(); ++x) {
+        const QRgb pixel = image.pixel(x, row);
+        const bool inside = x >= first && x <= last;
+        if (isColour(pixel, axis.colour)) {
+            ++own;
+            if (!inside)
+                problems << QStringLiteral("axis colour beyond its ends at column %1").arg(x);
+        } else if (inside && std::none_of(axis.crossing.begin(), axis.crossing.end(),
+                                          [&](const QColor &c) { return isColour(pixel, c); })) {
+            problems << QStringLiteral("axis broken at column %1").arg(x);
+        }
+    }
+    if (own < (last - first + 1) / 2)
+        problems << QStringLiteral("only %1 columns of the axis in its colour").arg(own);
+    for (int beside : {row - 1, row + thick}) {
+        int count = 0;
+        for (const Run &run : rowRuns(image, beside, axis.colour))
+            count += run.length();
+        if (count >= own / 2)
+            problems << QStringLiteral("row %1 also shows the axis colour").arg(beside);
+    }
+    return problems;
 }
 
 QRect inkBox(const QImage &image, const QRect &area)
@@ -120,14 +234,14 @@ QRect inkBox(const QImage &image, const QRect &area)
 
 namespace
 {
-// A text printed on a strip-coloured scratch image with room around it; the
-// print point is at (margin, margin).
+// A text printed alone on a strip-coloured scratch image with room around it;
+// the print point is at (margin, margin).
 struct Scratch {
     QImage image;
     int margin;
 };
 
-Scratch printed(const QString &text, double points, double ratio)
+Scratch printedAlone(const QString &text, double points, double ratio)
 {
     toolkit::FontSpec spec;
     spec.points = points;
@@ -148,77 +262,22 @@ Scratch printed(const QString &text, double points, double ratio)
     }
     return Scratch{scratch, margin};
 }
-} // namespace
 
-QRect textInk(const QString &text, double points, double ratio)
-{
-    const Scratch s = printed(text, points, ratio);
-    return inkBox(s.image, s.image.rect()).translated(-s.margin, -s.margin);
-}
+// How the strip's ink matches a text printed alone at its place: the shift
+// of the strip (device pixels, up to reach each way) at which the two agree
+// best, and how many pixels of the text's ink box still differ there.
+struct TextMatch {
+    int dx;
+    int dy;
+    int differing;
+};
 
-QRect inkAround(const QImage &image, const QString &text, double points, double currentX,
-                double currentY, int margin)
+TextMatch matchText(const QImage &image, const Printed &printed, int reach)
 {
-    const QRect expected = textInk(text, points, image.devicePixelRatio())
-                               .translated(dev(currentX, image), dev(currentY, image));
-    return inkBox(image, expected.adjusted(-margin, -margin, margin, margin));
-}
-
-QString compareStrokes(const QImage &image, const QColor &colour,
-                       const std::vector<Division> &expected, int firstRow, int lastRow,
-                       int minRows)
-{
-    const int thick = thickness(image);
-    const std::vector<Stroke> strokes =
-        verticalStrokes(image, colour, minRows > 0 ? minRows : thick + 1, firstRow, lastRow);
-    std::vector<bool> matched(strokes.size(), false);
-    QStringList differences;
-    for (const Division &d : expected) {
-        const int x = dev(d.x, image);
-        // The nearest device pixel, or either one where the exact place lies
-        // so close to halfway that single precision may round it the other way.
-        const double exact = d.x / 15.0 * image.devicePixelRatio();
-        const Stroke *s = strokeNear(strokes, x, std::abs(exact - std::floor(exact) - 0.5) < 0.01);
-        if (!s) {
-            differences << QStringLiteral("no stroke near x %1 (device %2)").arg(d.x).arg(x);
-            continue;
-        }
-        matched[std::size_t(s - strokes.data())] = true;
-        const int top = std::max(dev(d.top, image), firstRow);
-        const int bottom = std::min(dev(d.bottom, image) + thick - 1, image.height() - 1);
-        if (s->right - s->left + 1 != thick || s->top != top || s->bottom != bottom) {
-            differences << QStringLiteral("at x %1: columns %2..%3, rows %4..%5; expected "
-                                          "columns %6..%7, rows %8..%9")
-                               .arg(d.x)
-                               .arg(s->left)
-                               .arg(s->right)
-                               .arg(s->top)
-                               .arg(s->bottom)
-                               .arg(x)
-                               .arg(x + thick - 1)
-                               .arg(top)
-                               .arg(bottom);
-        }
-    }
-    for (std::size_t i = 0; i < strokes.size(); ++i) {
-        if (!matched[i]) {
-            differences << QStringLiteral("unexpected stroke at columns %1..%2, rows %3..%4")
-                               .arg(strokes[i].left)
-                               .arg(strokes[i].right)
-                               .arg(strokes[i].top)
-                               .arg(strokes[i].bottom);
-        }
-    }
-    return differences.join(QLatin1String("; "));
-}
-
-TextMatch matchText(const QImage &image, const QString &text, double points, double currentX,
-                    double currentY, int reach)
-{
-    const Scratch s = printed(text, points, image.devicePixelRatio());
+    const Scratch s = printedAlone(printed.text, printed.points, image.devicePixelRatio());
     // Only the text's own box counts: another text may stand right next to it.
     const QRect area = inkBox(s.image, s.image.rect());
-    const int x0 = dev(currentX, image) - s.margin, y0 = dev(currentY, image) - s.margin;
+    const int x0 = dev(printed.x, image) - s.margin, y0 = dev(printed.y, image) - s.margin;
     const auto inkAt = [&](int x, int y) {
         return image.rect().contains(x, y) && isInk(image.pixel(x, y));
     };
@@ -228,8 +287,7 @@ TextMatch matchText(const QImage &image, const QString &text, double points, dou
             int differing = 0;
             for (int y = area.top(); y <= area.bottom(); ++y) {
                 for (int x = area.left(); x <= area.right(); ++x) {
-                    const bool want = s.image.rect().contains(x, y) && isInk(s.image.pixel(x, y));
-                    if (want != inkAt(x + x0 + dx, y + y0 + dy))
+                    if (isInk(s.image.pixel(x, y)) != inkAt(x + x0 + dx, y + y0 + dy))
                         ++differing;
                 }
             }
@@ -242,55 +300,263 @@ TextMatch matchText(const QImage &image, const QString &text, double points, dou
     return best;
 }
 
-QString strayInk(const QImage &image, const std::vector<Printed> &texts, double points,
-                 int firstRow, int lastRow)
+QRect placedInk(const QImage &image, const Printed &printed)
 {
-    if (lastRow < 0 || lastRow >= image.height())
-        lastRow = image.height() - 1;
-    QRegion printed;
-    for (const Printed &t : texts) {
-        printed += textInk(t.text, points, image.devicePixelRatio())
-                       .translated(dev(t.x, image), dev(t.y, image))
-                       .adjusted(-1, -1, 1, 1);
-    }
-    for (int y = std::max(firstRow, 0); y <= lastRow; ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (isInk(image.pixel(x, y)) && !printed.contains(QPoint(x, y)))
-                return QStringLiteral("ink at column %1, row %2").arg(x).arg(y);
-        }
-    }
-    return QString();
+    return textInk(printed.text, printed.points, image.devicePixelRatio())
+        .translated(dev(printed.x, image), dev(printed.y, image));
 }
 
-QString compareAxis(const QImage &image, const QColor &colour, double y, double fromX, double toX,
-                    const std::vector<QColor> &crossing)
+QString corners(const QRect &r)
 {
-    const int row = dev(y, image), thick = thickness(image);
-    const int first = dev(fromX, image), last = dev(toX, image) + thick - 1;
-    QStringList differences;
-    int own = 0;
-    for (int x = 0; x < image.width(); ++x) {
-        const QRgb pixel = image.pixel(x, row);
-        const bool inside = x >= first && x <= last;
-        if (isColour(pixel, colour)) {
-            ++own;
-            if (!inside)
-                differences << QStringLiteral("axis colour outside the axis at column %1").arg(x);
-        } else if (inside && std::none_of(crossing.begin(), crossing.end(),
-                                          [&](const QColor &c) { return isColour(pixel, c); })) {
-            differences << QStringLiteral("gap in the axis at column %1").arg(x);
+    return QStringLiteral("%1,%2..%3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
+}
+} // namespace
+
+QRect textInk(const QString &text, double points, double ratio)
+{
+    const Scratch s = printedAlone(text, points, ratio);
+    return inkBox(s.image, s.image.rect()).translated(-s.margin, -s.margin);
+}
+
+QRect inkAround(const QImage &image, const Printed &printed, const Texts &others)
+{
+    const int margin = 3;
+    const QRect own = placedInk(image, printed);
+    QList<QRect> theirs;
+    for (const Printed &t : others) {
+        if (t.text != printed.text || t.x != printed.x || t.y != printed.y)
+            theirs << placedInk(image, t);
+    }
+    const QRect area = own.adjusted(-margin, -margin, margin, margin).intersected(image.rect());
+    QRect box;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const bool excused = std::any_of(theirs.begin(), theirs.end(),
+                                             [&](const QRect &r) { return r.contains(x, y); });
+            if (!excused && isInk(image.pixel(x, y)))
+                box |= QRect(x, y, 1, 1);
         }
     }
-    if (own < (last - first + 1) / 2)
-        differences << QStringLiteral("only %1 columns of the axis in its colour").arg(own);
-    for (int beside : {row - 1, row + thick}) {
-        int count = 0;
-        for (const Run &run : rowRuns(image, beside, colour))
-            count += run.length();
-        if (count >= own / 2)
-            differences << QStringLiteral("row %1 also shows the axis colour").arg(beside);
+    return box;
+}
+
+QStringList textProblems(const QImage &image, const Printed &printed, const Texts &others)
+{
+    QStringList problems;
+    const TextMatch match = matchText(image, printed, 2);
+    if (match.dx != 0 || match.dy != 0 || match.differing != 0)
+        problems << QStringLiteral("\"%1\" matches its ink best %2, %3 pixels off its place, "
+                                   "with %4 pixels differing")
+                        .arg(printed.text)
+                        .arg(match.dx)
+                        .arg(match.dy)
+                        .arg(match.differing);
+    const QRect ink = inkAround(image, printed, others);
+    const QRect alone = placedInk(image, printed);
+    if (ink != alone)
+        problems << QStringLiteral("\"%1\" has ink %2, alone it would have %3")
+                        .arg(printed.text, corners(ink), corners(alone));
+    const int bearing = ink.left() - dev(printed.x, image);
+    if (!printed.text.startsWith(QLatin1Char(' ')) &&
+        (bearing < 0 || bearing > 2 * thickness(image)))
+        problems << QStringLiteral("\"%1\" starts %2 pixels right of its CurrentX")
+                        .arg(printed.text)
+                        .arg(bearing);
+    return problems;
+}
+
+QStringList textsShownBut(const QImage &image, const Texts &texts, const QString &missing)
+{
+    QStringList problems;
+    for (const Printed &t : texts) {
+        const QRect area = placedInk(image, t).adjusted(-1, -1, 1, 1);
+        const bool shows = !inkBox(image, area).isNull();
+        if (shows && t.text == missing)
+            problems << QStringLiteral("\"%1\" still shows").arg(t.text);
+        else if (!shows && t.text != missing)
+            problems << QStringLiteral("\"%1\" does not show").arg(t.text);
     }
-    return differences.join(QLatin1String("; "));
+    return problems;
+}
+
+QList<QRect> textAreas(const QImage &image, const Texts &texts)
+{
+    QList<QRect> areas;
+    for (const Printed &t : texts)
+        areas << placedInk(image, t).adjusted(-1, -1, 1, 1);
+    return areas;
+}
+
+QRect strokeArea(const QImage &image, double x1, double y1, double x2, double y2)
+{
+    const int thick = thickness(image);
+    const QRect covered(
+        QPoint(dev(std::min(x1, x2), image), dev(std::min(y1, y2), image)),
+        QPoint(dev(std::max(x1, x2), image) + thick - 1, dev(std::max(y1, y2), image) + thick - 1));
+    return covered.adjusted(-1, -1, 1, 1);
+}
+
+QList<QRect> strokeAreas(const QImage &image, const Divisions &divisions)
+{
+    QList<QRect> areas;
+    for (const Division &d : divisions)
+        areas << strokeArea(image, d.x, d.top, d.x, d.bottom);
+    return areas;
+}
+
+QRect axisArea(const QImage &image, const Axis &axis)
+{
+    return strokeArea(image, axis.from, axis.y, axis.to, axis.y);
+}
+
+QStringList strayInk(const QImage &image, const QList<QRect> &allowed)
+{
+    QList<QRect> stray;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (!isInk(image.pixel(x, y)))
+                continue;
+            const bool inside = std::any_of(allowed.begin(), allowed.end(),
+                                            [&](const QRect &r) { return r.contains(x, y); });
+            if (inside)
+                continue;
+            const QRect pixel(x, y, 1, 1);
+            auto near = std::find_if(stray.begin(), stray.end(), [&](const QRect &r) {
+                return r.adjusted(-2, -2, 2, 2).contains(x, y);
+            });
+            if (near != stray.end())
+                *near |= pixel;
+            else
+                stray << pixel;
+        }
+    }
+    QStringList problems;
+    for (const QRect &r : stray)
+        problems << QStringLiteral("stray ink at columns %1..%2, rows %3..%4")
+                        .arg(r.left())
+                        .arg(r.right())
+                        .arg(r.top())
+                        .arg(r.bottom());
+    return problems;
+}
+
+QStringList lineGaps(const QImage &image, const QColor &colour, double x1, double y1, double x2,
+                     double y2)
+{
+    const double ratio = image.devicePixelRatio();
+    const double ax = x1 / 15.0 * ratio, ay = y1 / 15.0 * ratio;
+    const double bx = x2 / 15.0 * ratio, by = y2 / 15.0 * ratio;
+    const int steps = std::max(1, int(std::ceil(std::hypot(bx - ax, by - ay))));
+    QStringList gaps;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = double(i) / steps;
+        const int cx = int(std::lround(ax + t * (bx - ax)));
+        const int cy = int(std::lround(ay + t * (by - ay)));
+        bool hit = false;
+        for (int dy = -1; dy <= 1 && !hit; ++dy)
+            for (int dx = -1; dx <= 1 && !hit; ++dx)
+                hit = image.rect().contains(cx + dx, cy + dy) &&
+                      isColour(image.pixel(cx + dx, cy + dy), colour);
+        if (!hit)
+            gaps << QStringLiteral("gap at (%1, %2)").arg(cx).arg(cy);
+    }
+    return gaps;
+}
+
+toolkit::faults::Refusal refuseNth(const char *control, const QString &operation, int occurrence)
+{
+    return [control = std::string(control), name = operation.toStdString(), occurrence,
+            seen = 0](const toolkit::faults::Operation &op) mutable {
+        return op.control == control && op.name == name && ++seen == occurrence;
+    };
+}
+
+QStringList startRefusing(const toolkit::faults::Refusal &refusal)
+{
+    testsupport::MessageBoxes boxes;
+    toolkit::faults::setRefusal(refusal);
+    testsupport::startProgram();
+    toolkit::faults::clearRefusal();
+    return boxes.texts;
+}
+
+ScaleTest::ScaleTest(Scale scale) : m_scale(std::move(scale)) {}
+
+const QImage &ScaleTest::image() const
+{
+    return testsupport::stripImage(m_scale.strip());
+}
+
+QStringList ScaleTest::refusalProblems(const char *control, const QString &message,
+                                       const OneRefusal &refused,
+                                       const DivisionSet &stillDrawn) const
+{
+    QStringList problems;
+    const QStringList shown =
+        startRefusing(refuseNth(control, refused.operation, refused.occurrence));
+    if (shown != QStringList{message})
+        problems
+            << QStringLiteral("messages shown: \"%1\"").arg(shown.join(QLatin1String("\", \"")));
+    const QImage &strip = image();
+    const QStringList axis = axisProblems(strip, m_scale.axis);
+    if (refused.axisDrawn)
+        problems << axis;
+    else if (axis.isEmpty())
+        problems << QStringLiteral("the refused axis is drawn");
+    return problems + divisionProblems(strip, stillDrawn) +
+           textsShownBut(strip, m_scale.texts, refused.missingText);
+}
+
+void ScaleTest::initTestCase()
+{
+    testsupport::MessageBoxes boxes;
+    testsupport::startProgram();
+    QCOMPARE(boxes.texts, QStringList());
+}
+
+void ScaleTest::divisions_data()
+{
+    QTest::addColumn<DivisionSet>("set");
+    for (const auto &[name, set] : m_scale.divisions)
+        QTest::newRow(name) << set;
+}
+
+void ScaleTest::divisions()
+{
+    QFETCH(DivisionSet, set);
+    VERIFY_NO_PROBLEMS(divisionProblems(image(), set));
+}
+
+void ScaleTest::axis()
+{
+    VERIFY_NO_PROBLEMS(axisProblems(image(), m_scale.axis));
+}
+
+void ScaleTest::texts_data()
+{
+    QTest::addColumn<Printed>("text");
+    for (const Printed &t : m_scale.texts) {
+        if (t.points == 8)
+            QTest::addRow("\"%s\"", qPrintable(t.text)) << t;
+        else
+            QTest::addRow("\"%s\" at %g pt", qPrintable(t.text), t.points) << t;
+    }
+}
+
+void ScaleTest::texts()
+{
+    QFETCH(Printed, text);
+    VERIFY_NO_PROBLEMS(textProblems(image(), text, m_scale.texts));
+}
+
+void ScaleTest::nothingElse()
+{
+    const QImage &strip = image();
+    QList<QRect> allowed = textAreas(strip, m_scale.texts) + strokeAreas(strip, m_scale.foreground);
+    allowed << axisArea(strip, m_scale.axis);
+    for (const QLineF &l : m_scale.lines)
+        allowed << strokeArea(strip, l.x1(), l.y1(), l.x2(), l.y2());
+    VERIFY_NO_PROBLEMS(strayInk(strip, allowed));
 }
 
 } // namespace scalecheck
