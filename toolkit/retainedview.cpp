@@ -78,8 +78,12 @@ void RetainedView::draw(const Mark &mark)
             painter.fillRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + thick,
                              std::abs(y2 - y1) + thick, colour);
         } else {
+            // A pen wider than one pixel is centred on its line; moved by half
+            // its extra width, it covers the same device pixels from each end
+            // on as the straight strokes do.
+            const double centre = (thick - 1) / 2.0;
             painter.setPen(QPen(colour, thick, Qt::SolidLine, Qt::SquareCap));
-            painter.drawLine(x1, y1, x2, y2);
+            painter.drawLine(QPointF(x1 + centre, y1 + centre), QPointF(x2 + centre, y2 + centre));
         }
         break;
     }
