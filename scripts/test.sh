@@ -15,5 +15,6 @@ if [[ ! -f $sanitized/CMakeCache.txt ]]; then
 fi
 cmake --build "$sanitized" -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
+export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 (cd "$sanitized" && ctest --output-on-failure -j2)

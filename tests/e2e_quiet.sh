@@ -108,8 +108,11 @@ mkdir -m 700 "$runtime"
 trace=$work/trace
 calls=%network,%process,open,openat,openat2,creat,rename,renameat,renameat2,link,linkat
 calls+=,symlink,symlinkat,unlink,unlinkat,mkdir,mkdirat,rmdir,truncate,mknod,mknodat
+# On a sanitizer build the leak check at exit would need ptrace, which strace
+# already holds; the other tests check for leaks.
 env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u XDG_CACHE_HOME \
     -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" LC_ALL=C.UTF-8 \
     strace -f -qq -s 256 -e trace="$calls" -o "$trace" "$program" \
     >"$work/app.out" 2>"$work/app.err" &
