@@ -36,7 +36,7 @@ Label::Style footer(toolkit::Colour foreground)
 Label::Style makersName()
 {
     Label::Style style = footer(0);
-    style.font = toolkit::FontSpec{"Arial Black", 10.5, true, false};
+    style.font = toolkit::FontRequest{"Arial Black", 10.5, true, false};
     return style;
 }
 

@@ -13,7 +13,7 @@ CommandButton::CommandButton(Container &parent, std::string name, const TwipRect
     : Control(std::move(name)), m_button(new QPushButton(parent.clientArea()))
 {
     m_button->setText(QString::fromStdString(caption));
-    m_button->setFont(makeFont(FontSpec{}));
+    m_button->setFont(makeFont(FontRequest{}));
     QPalette palette = m_button->palette();
     palette.setColor(QPalette::Button, QColor(redOf(face), greenOf(face), blueOf(face)));
     m_button->setPalette(palette);

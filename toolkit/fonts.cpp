@@ -22,21 +22,21 @@ constexpr Substitute substitutes[] = {
 };
 } // namespace
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontRequest &request)
 {
     QFont font;
-    font.setFamily(QString::fromStdString(spec.family));
+    font.setFamily(QString::fromStdString(request.family));
     QFont::Weight weight = QFont::Normal;
     for (const Substitute &s : substitutes) {
-        if (spec.family == s.asked) {
+        if (request.family == s.asked) {
             font.setFamilies(
                 QStringList{QString::fromLatin1(s.installed), QStringLiteral("DejaVu Sans")});
             weight = s.weight;
         }
     }
-    font.setPixelSize(pointsToPixels(spec.points));
-    font.setItalic(spec.italic);
-    font.setWeight(spec.bold ? QFont::Bold : weight);
+    font.setPixelSize(pointsToPixels(request.points));
+    font.setItalic(request.italic);
+    font.setWeight(request.bold ? QFont::Bold : weight);
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }

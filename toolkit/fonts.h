@@ -3,7 +3,7 @@
 // The faces the window asks for by name, mapped to the faces installed with
 // the program, so that it looks the same on every machine.
 
-#include "toolkit/fontspec.h"
+#include "toolkit/fontrequest.h"
 
 #include <QFont>
 #include <QStringList>
@@ -11,6 +11,6 @@
 namespace toolkit
 {
 
-QFont makeFont(const FontSpec &spec);
+QFont makeFont(const FontRequest &request);
 
 } // namespace toolkit

@@ -6,7 +6,7 @@
 
 #include "toolkit/colour.h"
 #include "toolkit/control.h"
-#include "toolkit/fontspec.h"
+#include "toolkit/fontrequest.h"
 
 #include <string>
 
@@ -23,7 +23,7 @@ public:
         Colour foreground = 0;
         Colour background = rgb(255, 255, 255);
         Alignment alignment = Alignment::Left;
-        FontSpec font;
+        FontRequest font;
         bool enabled = true;   // a disabled label shows its caption greyed
         bool autoSize = false; // the label takes the size of its caption
     };

@@ -154,9 +154,9 @@ void PictureBox::Print(const std::string &text)
 {
     faults::perform("Print", Name());
     ++s_drawingOperations;
-    FontSpec spec;
-    spec.points = m_fontSize;
-    const QFont font = makeFont(spec);
+    FontRequest request;
+    request.points = m_fontSize;
+    const QFont font = makeFont(request);
     m_view->addMark(Mark{Mark::Text, m_currentX, m_currentY, m_currentX, m_currentY, m_foreground,
                          QString::fromStdString(text), font});
     // The next text line starts at the left edge, one line further down.

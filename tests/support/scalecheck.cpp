@@ -2,7 +2,7 @@
 
 #include "support/testsupport.h"
 #include "toolkit/fonts.h"
-#include "toolkit/fontspec.h"
+#include "toolkit/fontrequest.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -243,9 +243,9 @@ struct Scratch {
 
 Scratch printedAlone(const QString &text, double points, double ratio)
 {
-    toolkit::FontSpec spec;
-    spec.points = points;
-    const QFont font = toolkit::makeFont(spec);
+    toolkit::FontRequest request;
+    request.points = points;
+    const QFont font = toolkit::makeFont(request);
     const QFontMetricsF metrics(font);
     // Room on every side for bearings that reach outside the advance.
     const int margin = int(std::ceil(metrics.height() * ratio));

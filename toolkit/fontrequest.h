@@ -7,7 +7,7 @@ namespace toolkit
 
 // A font as the window's layout names it; the toolkit's default user-interface
 // font unless told otherwise.
-struct FontSpec {
+struct FontRequest {
     std::string family = "MS Sans Serif";
     double points = 8.25;
     bool italic = false;
