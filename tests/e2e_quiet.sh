@@ -57,48 +57,10 @@ for tool in Xvfb xdotool xdpyinfo strace import md5sum; do
 done
 [[ -x $program ]] || fatal "no program at $program"
 
-# What a window manager's close button sends; xdotool has no way to send it.
-cat >"$work/close.c" <<'EOF'
-#include <X11/Xlib.h>
-#include <stdlib.h>
+source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
+build_close_helper
 
-int main(int argc, char **argv)
-{
-    Display *display = XOpenDisplay(NULL);
-    if (argc != 2 || !display)
-        return 2;
-    XEvent event = {0};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = (Window)strtoul(argv[1], NULL, 0);
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
-    XCloseDisplay(display);
-    return 0;
-}
-EOF
-"${CC:-cc}" -o "$work/close" "$work/close.c" -lX11 2>"$work/cc.log" ||
-    fatal "cannot build the closing helper: $(head -3 "$work/cc.log")"
-
-# A display of our own: the first free number from :120 that Xvfb accepts.
-display=''
-for ((n = 120; n < 220; n++)); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for ((t = 0; t < 100; t++)); do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        xdpyinfo -display ":$n" >/dev/null 2>&1 && display=:$n && break 2
-        sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=''
-done
-[[ -n $display ]] || fatal "no Xvfb display could be started: $(tail -3 "$work/xvfb.log")"
-export DISPLAY=$display
+start_own_xvfb 120
 echo "     display $DISPLAY"
 
 home=$work/home

@@ -62,31 +62,8 @@ for tool in Xvfb xdotool xwininfo xdpyinfo import convert compare; do
 done
 [[ -x $program ]] || fatal "no program at $program"
 
-# What a window manager's close button sends; xdotool has no way to send it.
-cat >"$work/close.c" <<'EOF'
-#include <X11/Xlib.h>
-#include <stdio.h>
-#include <stdlib.h>
-
-int main(int argc, char **argv)
-{
-    Display *display = XOpenDisplay(NULL);
-    if (argc != 2 || !display)
-        return 2;
-    XEvent event = {0};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = (Window)strtoul(argv[1], NULL, 0);
-    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
-    event.xclient.data.l[1] = CurrentTime;
-    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
-    XCloseDisplay(display);
-    return 0;
-}
-EOF
-"${CC:-cc}" -o "$work/close" "$work/close.c" -lX11 2>"$work/cc.log" ||
-    fatal "cannot build the closing helper: $(head -3 "$work/cc.log")"
+source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
+build_close_helper
 
 # The program with no display at all: one plain line, no crash.
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" \
@@ -100,34 +77,7 @@ no_display_ok()
 check "without a display: status $status, stderr: $(head -c 200 "$work/nodisplay.err")" \
     no_display_ok
 
-# A display of our own: the first free number from :90 that Xvfb accepts. Other
-# tests may be starting servers at the same moment, so the display is ours only
-# when its lock file names our server.
-owner_of()
-{
-    local owner
-    owner=$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)
-    echo "${owner:-0}"
-}
-display=''
-for ((n = 90; n < 190; n++)); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for ((t = 0; t < 100; t++)); do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-            (($(owner_of "$n") == xvfb_pid)) && display=:$n && break 2
-            break
-        fi
-        sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=''
-done
-[[ -n $display ]] || fatal "no Xvfb display could be started: $(tail -3 "$work/xvfb.log")"
-export DISPLAY=$display
+start_own_xvfb 90
 echo "     display $DISPLAY"
 
 mkdir -m 700 "$work/runtime"

@@ -1,0 +1,59 @@
+# Shared by the end-to-end scripts that run the program under an X server of
+# their own. Source it after setting $work (a scratch folder) and defining
+# fatal; it sets $xvfb_pid, which the caller's cleanup kills.
+
+# start_own_xvfb <first display number>: starts Xvfb on the first free number
+# from there and exports DISPLAY. Other tests may be starting servers at the
+# same moment, so a display is ours only when its lock file names our server.
+start_own_xvfb()
+{
+    local first=$1 n t owner display=''
+    for ((n = first; n < first + 100; n++)); do
+        [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        xvfb_pid=$!
+        for ((t = 0; t < 100; t++)); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                owner=$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null)
+                ((${owner:-0} == xvfb_pid)) && display=:$n && break 2
+                break
+            fi
+            sleep 0.1
+        done
+        kill "$xvfb_pid" 2>/dev/null
+        wait "$xvfb_pid" 2>/dev/null
+        xvfb_pid=''
+    done
+    [[ -n $display ]] || fatal "no Xvfb display could be started: $(tail -3 "$work/xvfb.log")"
+    export DISPLAY=$display
+}
+
+# build_close_helper: $work/close <window id> sends what a window manager's
+# close button sends; xdotool has no way to send it.
+build_close_helper()
+{
+    cat >"$work/close.c" <<'SOURCE'
+#include <X11/Xlib.h>
+#include <stdlib.h>
+
+int main(int argc, char **argv)
+{
+    Display *display = XOpenDisplay(NULL);
+    if (argc != 2 || !display)
+        return 2;
+    XEvent event = {0};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = (Window)strtoul(argv[1], NULL, 0);
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = (long)XInternAtom(display, "WM_DELETE_WINDOW", False);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, event.xclient.window, False, NoEventMask, &event);
+    XCloseDisplay(display);
+    return 0;
+}
+SOURCE
+    "${CC:-cc}" -o "$work/close" "$work/close.c" -lX11 2>"$work/cc.log" ||
+        fatal "cannot build the closing helper: $(head -3 "$work/cc.log")"
+}
