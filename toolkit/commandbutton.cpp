@@ -2,6 +2,7 @@
 
 #include "toolkit/events.h"
 #include "toolkit/fonts.h"
+#include "toolkit/qtcolour.h"
 
 #include <QPushButton>
 
@@ -15,7 +16,7 @@ CommandButton::CommandButton(Container &parent, std::string name, const TwipRect
     m_button->setText(QString::fromStdString(caption));
     m_button->setFont(makeFont(FontRequest{}));
     QPalette palette = m_button->palette();
-    palette.setColor(QPalette::Button, QColor(redOf(face), greenOf(face), blueOf(face)));
+    palette.setColor(QPalette::Button, toQColor(face));
     m_button->setPalette(palette);
     m_button->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(m_button, &QPushButton::clicked, m_button, [this] { runHandler(m_click); });

@@ -42,7 +42,6 @@ public:
     float Left() const { return m_left; }
     void setLeft(float twips);
     float Top() const { return float(m_place.top); }
-    float Width() const { return float(m_place.width); }
 
     bool Visible() const;
     void setVisible(bool visible);

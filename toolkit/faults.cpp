@@ -28,11 +28,6 @@ void clearRefusal()
     s_refusal = nullptr;
 }
 
-long operationCount()
-{
-    return s_count;
-}
-
 void resetCount()
 {
     s_count = 0;

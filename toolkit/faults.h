@@ -24,7 +24,6 @@ void perform(std::string_view name, std::string_view control = {});
 
 void setRefusal(Refusal refusal);
 void clearRefusal();
-long operationCount();
 void resetCount();
 
 } // namespace toolkit::faults

@@ -1,7 +1,7 @@
 #include "toolkit/form.h"
 
-#include "toolkit/events.h"
 #include "toolkit/faults.h"
+#include "toolkit/qtcolour.h"
 #include "toolkit/twips.h"
 
 #include <QCloseEvent>
@@ -14,13 +14,9 @@ namespace toolkit
 
 class FormWidget : public QWidget
 {
-public:
-    std::function<void()> unload;
-
 protected:
     void closeEvent(QCloseEvent *event) override
     {
-        runHandler(unload);
         event->accept();
         // Nothing is asked and nothing is kept: the program ends here.
         QCoreApplication::exit(0);
@@ -35,8 +31,7 @@ Form::Form(const Style &style) : m_widget(new FormWidget)
     m_widget->setGeometry(toPixels(area.left), toPixels(area.top), toPixels(area.width),
                           toPixels(area.height));
     QPalette palette = m_widget->palette();
-    palette.setColor(QPalette::Window, QColor(redOf(style.background), greenOf(style.background),
-                                              blueOf(style.background)));
+    palette.setColor(QPalette::Window, toQColor(style.background));
     m_widget->setPalette(palette);
     m_widget->setAutoFillBackground(true);
     if (style.icon)
@@ -62,11 +57,6 @@ void Form::Show()
 {
     faults::perform("Show", "Tovrin");
     m_widget->show();
-}
-
-void Form::onUnload(std::function<void()> handler)
-{
-    m_widget->unload = std::move(handler);
 }
 
 void Form::setFocusOrder(std::initializer_list<const Control *> controls)

@@ -2,13 +2,12 @@
 
 // The program's window: a caption, a client area of fixed size and place in
 // twips, a background colour and an icon, in a resizable frame in which
-// nothing moves. It is created hidden; Show returns at once; closing it runs
-// Unload and ends the program.
+// nothing moves. It is created hidden; Show returns at once; closing it ends
+// the event loop, and so the program.
 
 #include "toolkit/colour.h"
 #include "toolkit/control.h"
 
-#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -36,7 +35,6 @@ public:
     QWidget *widget() const;
 
     void Show();
-    void onUnload(std::function<void()> handler);
 
     // The order in which Tab walks the controls; the first takes the focus.
     void setFocusOrder(std::initializer_list<const Control *> controls);

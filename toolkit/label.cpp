@@ -2,6 +2,7 @@
 
 #include "toolkit/faults.h"
 #include "toolkit/fonts.h"
+#include "toolkit/qtcolour.h"
 
 #include <QLabel>
 
@@ -21,11 +22,6 @@ Qt::Alignment toQt(Label::Alignment alignment)
         break;
     }
     return Qt::AlignLeft | Qt::AlignTop;
-}
-
-QColor toQColor(Colour c)
-{
-    return QColor(redOf(c), greenOf(c), blueOf(c));
 }
 } // namespace
 

@@ -21,11 +21,6 @@ void setApplicationTitle(const std::string &text)
     title() = text;
 }
 
-const std::string &applicationTitle()
-{
-    return title();
-}
-
 void MsgBox(const std::string &text)
 {
     faults::perform("MsgBox");

@@ -11,6 +11,5 @@ void MsgBox(const std::string &text);
 
 // The title every message box carries.
 void setApplicationTitle(const std::string &title);
-const std::string &applicationTitle();
 
 } // namespace toolkit

@@ -1,5 +1,6 @@
 #include "toolkit/retainedview.h"
 
+#include "toolkit/qtcolour.h"
 #include "toolkit/twips.h"
 
 #include <QPaintEvent>
@@ -15,11 +16,6 @@ namespace toolkit
 namespace
 {
 long s_rasterisations = 0;
-
-QColor toQColor(Colour c)
-{
-    return QColor(redOf(c), greenOf(c), blueOf(c));
-}
 } // namespace
 
 long RetainedView::rasterisations()

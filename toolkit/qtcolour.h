@@ -1,0 +1,17 @@
+#pragma once
+
+// The program's colours as Qt's, for the toolkit's own sources.
+
+#include "toolkit/colour.h"
+
+#include <QColor>
+
+namespace toolkit
+{
+
+inline QColor toQColor(Colour c)
+{
+    return QColor(redOf(c), greenOf(c), blueOf(c));
+}
+
+} // namespace toolkit
