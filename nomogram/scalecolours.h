@@ -8,9 +8,9 @@
 namespace Module1
 {
 
-constexpr toolkit::Colour Red = 255;            // &H000000FF&, major divisions
-constexpr toolkit::Colour Blue = 0x00FF0000;    // &H00FF0000&, minor divisions
-constexpr toolkit::Colour Magenta = 0x00FF00FF; // &H00FF00FF&, fine divisions
-constexpr toolkit::Colour Black = 0;            // given explicitly for the lambda
+constexpr toolkit::Colour Red = toolkit::rgb(255, 0, 0);       // major divisions
+constexpr toolkit::Colour Blue = toolkit::rgb(0, 0, 255);      // minor divisions
+constexpr toolkit::Colour Magenta = toolkit::rgb(255, 0, 255); // fine divisions
+constexpr toolkit::Colour Black = toolkit::rgb(0, 0, 0);       // given explicitly for the lambda
 
 } // namespace Module1

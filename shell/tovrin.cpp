@@ -35,7 +35,7 @@ Label::Style footer(toolkit::Colour foreground)
 
 Label::Style makersName()
 {
-    Label::Style style = footer(0);
+    Label::Style style = footer(toolkit::rgb(0, 0, 0));
     style.font = toolkit::FontRequest{"Arial Black", 10.5, true, false};
     return style;
 }

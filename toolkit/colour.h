@@ -1,7 +1,7 @@
 #pragma once
 
-// Colours are written as the program's &H00BBGGRR& values: blue, green and
-// red bytes from high to low.
+// A colour is written rgb(red, green, blue) and held as one value with the
+// blue, green and red bytes from high to low (0x00BBGGRR).
 
 #include <cstdint>
 

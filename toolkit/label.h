@@ -20,7 +20,7 @@ class Label : public Control
 public:
     enum class Alignment { Left, Centre, Right };
     struct Style {
-        Colour foreground = 0;
+        Colour foreground = rgb(0, 0, 0);
         Colour background = rgb(255, 255, 255);
         Alignment alignment = Alignment::Left;
         FontRequest font;

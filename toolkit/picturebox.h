@@ -61,7 +61,7 @@ private:
 
     RetainedView *m_view = nullptr;
     bool m_border;
-    Colour m_foreground = 0;
+    Colour m_foreground = rgb(0, 0, 0);
     double m_fontSize = 8.25;
     float m_currentX = 0.0f;
     float m_currentY = 0.0f;
