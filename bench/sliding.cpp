@@ -8,6 +8,7 @@
 //   bench_sliding [events]   (10000 unless given)
 
 #include "nomogram/module1.h"
+#include "shell/main.h"
 #include "shell/title.h"
 #include "shell/tovrin.h"
 #include "toolkit/application.h"

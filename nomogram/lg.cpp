@@ -11,7 +11,7 @@ namespace Module1
 void LG()
 {
     MSG = "";
-    Procedure statement("Error in LG()");
+    Procedure statement("Error in LG()", MSG);
     statement([] { LN10 = std::log(10.0); });
     for (int k = 2; k <= 9; ++k)
         statement([k] { LOGTAB(k) = toolkit::divide(std::log(double(k)), LN10); });

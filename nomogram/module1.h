@@ -2,10 +2,9 @@
 
 // Module1: the program's one code module. Its procedures take no arguments
 // and talk through the shared variables below, which live for the whole run.
+// The procedures that draw the nomogram are declared here; MAIN and head,
+// which start the program, in shell/main.h.
 //
-//   MAIN     starts the program: loads the window, fills the date, draws the
-//            scales and sets the sliders (shell/main.cpp)
-//   head     builds the date text (shell/head.cpp)
 //   LG       fills the log table (nomogram/lg.cpp)
 //   PICA..H  each draws one scale into its strip (nomogram/pica.cpp ...)
 //
@@ -45,8 +44,6 @@ inline std::string LBL;
 inline std::string MSG;
 inline std::string DATESTR;
 
-void MAIN();
-void head();
 void LG();
 void PICA();
 void PICB();

@@ -48,6 +48,8 @@ Label::Style dateLabel()
 }
 
 constexpr int SliderStep = 10;
+
+NomogramPanel *s_panel = nullptr;
 } // namespace
 
 NomogramPanel::NomogramPanel(toolkit::Container &picPIC)
@@ -103,6 +105,20 @@ NomogramPanel::NomogramPanel(toolkit::Container &picPIC)
     lblCursor2.setAccessibleText("10 dB mark", "The 10 dB beamwidth is read under it.");
     lblCursor3.setAccessibleText("Range mark", "The far-field range is read under it.");
     lblBreak.setAccessibleText("Separator", "Between the upper and the lower nomogram.");
+    s_panel = this;
+}
+
+// A new window is built before the old one goes, so only the panel in use
+// forgets itself.
+NomogramPanel::~NomogramPanel()
+{
+    if (s_panel == this)
+        s_panel = nullptr;
+}
+
+NomogramPanel &panel()
+{
+    return *s_panel;
 }
 
 } // namespace Module1

@@ -21,8 +21,12 @@ namespace Module1
 constexpr toolkit::Colour PanelGreen = toolkit::rgb(192, 255, 192);
 constexpr toolkit::Colour CursorPurple = toolkit::rgb(192, 0, 192);
 
+// The window that holds the panel builds it; while it lives, panel() returns
+// it. This is how the scale procedures and the slider handlers reach their
+// strips and sliders without knowing the window.
 struct NomogramPanel {
     explicit NomogramPanel(toolkit::Container &picPIC);
+    ~NomogramPanel();
 
     toolkit::PictureBox picPICD;
     toolkit::PictureBox picPICE;
@@ -42,5 +46,7 @@ struct NomogramPanel {
     toolkit::Label lblCursor3;
     toolkit::Label lblDate;
 };
+
+NomogramPanel &panel();
 
 } // namespace Module1

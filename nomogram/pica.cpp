@@ -1,8 +1,8 @@
 #include "nomogram/chooselabel.h"
 #include "nomogram/module1.h"
+#include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
-#include "shell/tovrin.h"
 
 #include <cmath>
 
@@ -15,8 +15,8 @@ namespace Module1
 void PICA()
 {
     MSG = "";
-    Procedure statement("Error in PICA()");
-    toolkit::PictureBox &box = tovrin().picPICA;
+    Procedure statement("Error in PICA()", MSG);
+    toolkit::PictureBox &box = panel().picPICA;
 
     statement([&] { box.setFontSize(8); });
     statement([] { DX = 2000; });

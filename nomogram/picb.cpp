@@ -1,8 +1,8 @@
 #include "nomogram/chooselabel.h"
 #include "nomogram/module1.h"
+#include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
-#include "shell/tovrin.h"
 
 #include <cmath>
 
@@ -17,8 +17,8 @@ namespace Module1
 void PICB()
 {
     MSG = "";
-    Procedure statement("Error in PICB()");
-    toolkit::PictureBox &box = tovrin().picPICB;
+    Procedure statement("Error in PICB()", MSG);
+    toolkit::PictureBox &box = panel().picPICB;
 
     statement([&] { box.setFontSize(8); });
     statement([] { DX = 2000; });

@@ -1,8 +1,8 @@
 #include "nomogram/chooselabel.h"
 #include "nomogram/module1.h"
+#include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
-#include "shell/tovrin.h"
 
 #include <cmath>
 
@@ -16,8 +16,8 @@ namespace Module1
 void PICC()
 {
     MSG = "";
-    Procedure statement("Error in PICC()");
-    toolkit::PictureBox &box = tovrin().picPICC;
+    Procedure statement("Error in PICC()", MSG);
+    toolkit::PictureBox &box = panel().picPICC;
 
     statement([&] { box.setFontSize(8); });
     statement([] { DX = 2000; });

@@ -1,7 +1,7 @@
 #include "nomogram/module1.h"
+#include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
-#include "shell/tovrin.h"
 #include "toolkit/numbertext.h"
 
 namespace Module1
@@ -18,8 +18,8 @@ namespace
 void PICD()
 {
     MSG = "";
-    Procedure statement("Error in PICD()");
-    toolkit::PictureBox &box = tovrin().picPICD;
+    Procedure statement("Error in PICD()", MSG);
+    toolkit::PictureBox &box = panel().picPICD;
 
     statement([&] { box.setFontSize(8); });
     statement([] { DX = 500; });

@@ -1,7 +1,7 @@
 #include "nomogram/module1.h"
+#include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
-#include "shell/tovrin.h"
 
 namespace Module1
 {
@@ -15,8 +15,8 @@ namespace
 void PICE()
 {
     MSG = "";
-    Procedure statement("Error in PICE()");
-    toolkit::PictureBox &box = tovrin().picPICE;
+    Procedure statement("Error in PICE()", MSG);
+    toolkit::PictureBox &box = panel().picPICE;
 
     statement([&] { box.setFontSize(8); });
     statement([] { DX = 1000; });

@@ -1,8 +1,8 @@
 #include "nomogram/chooselabel.h"
 #include "nomogram/module1.h"
+#include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
-#include "shell/tovrin.h"
 
 #include <cmath>
 
@@ -22,8 +22,8 @@ constexpr const char *FiveLabels[] = {"5", "50", "500", "5,000"};
 void PICF()
 {
     MSG = "";
-    Procedure statement("Error in PICF()");
-    toolkit::PictureBox &box = tovrin().picPICF;
+    Procedure statement("Error in PICF()", MSG);
+    toolkit::PictureBox &box = panel().picPICF;
 
     statement([&] { box.setFontSize(8); });
     statement([] { DX = 2000; });

@@ -1,8 +1,8 @@
 #include "nomogram/chooselabel.h"
 #include "nomogram/module1.h"
+#include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
-#include "shell/tovrin.h"
 
 #include <cmath>
 
@@ -23,8 +23,8 @@ constexpr const char *FiveLabels[] = {"0.5", "5", "50"};
 void PICG()
 {
     MSG = "";
-    Procedure statement("Error in PICG()");
-    toolkit::PictureBox &box = tovrin().picPICG;
+    Procedure statement("Error in PICG()", MSG);
+    toolkit::PictureBox &box = panel().picPICG;
 
     statement([&] { box.setFontSize(8); });
     statement([] { DX = 2000; });

@@ -1,8 +1,8 @@
 #include "nomogram/chooselabel.h"
 #include "nomogram/module1.h"
+#include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
-#include "shell/tovrin.h"
 
 #include <cmath>
 
@@ -22,8 +22,8 @@ constexpr const char *FiveLabels[] = {"0.05", "0.5", "5", "50"};
 void PICH()
 {
     MSG = "";
-    Procedure statement("Error in PICH()");
-    toolkit::PictureBox &box = tovrin().picPICH;
+    Procedure statement("Error in PICH()", MSG);
+    toolkit::PictureBox &box = panel().picPICH;
 
     statement([&] { box.setFontSize(8); });
     statement([] { DX = 1000; });

@@ -1,6 +1,6 @@
 #include "nomogram/sliders.h"
 
-#include "shell/tovrin.h"
+#include "nomogram/panel.h"
 
 namespace Module1
 {
@@ -10,7 +10,7 @@ namespace
 // Upper strips: one decade of frequency (2000 twips) is 6400 units of value.
 void moveUpperStrips()
 {
-    Tovrin &w = tovrin();
+    NomogramPanel &w = panel();
     w.picPICB.setLeft(float(double(w.scrSCROLL.Value()) / 3.2 - 4668));
     w.picPICC.setLeft(float(double(w.scrSCROLL.Value()) / 3.2 - 4274));
     w.picPICD.setLeft(float(double(w.scrSCROLL.Value()) / 3.2 - 4574));
@@ -20,7 +20,7 @@ void moveUpperStrips()
 // one decade of diameter is two decades of range.
 void moveLowerStrips()
 {
-    Tovrin &w = tovrin();
+    NomogramPanel &w = panel();
     w.picPICF.setLeft(float(double(w.scrSCROLL2.Value()) / 4 - 3731));
     w.picPICG.setLeft(float(double(w.scrSCROLL2.Value()) / 8 - 900));
 }

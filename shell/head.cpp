@@ -1,4 +1,5 @@
 #include "nomogram/module1.h"
+#include "shell/main.h"
 #include "shell/procedure.h"
 #include "toolkit/datetext.h"
 
@@ -8,7 +9,7 @@ namespace Module1
 void head()
 {
     MSG = "";
-    Procedure statement("Error in head()");
+    Procedure statement("Error in head()", MSG);
     statement([] { DATESTR = toolkit::DateText(); });
     statement([] { DATESTR = toolkit::Format(DATESTR, "d mmm yyyy"); });
 }

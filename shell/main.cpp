@@ -1,4 +1,5 @@
 #include "nomogram/module1.h"
+#include "shell/main.h"
 #include "shell/procedure.h"
 #include "shell/tovrin.h"
 
@@ -11,7 +12,7 @@ void MAIN()
 {
     Load(); // a failure here has no handler yet: it ends the program
     MSG = "";
-    Procedure statement("Error in MAIN()");
+    Procedure statement("Error in MAIN()", MSG);
     Tovrin &w = tovrin();
     statement([] { head(); });
     statement([&] { w.lblDate.setCaption(DATESTR); });

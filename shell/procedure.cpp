@@ -1,6 +1,5 @@
 #include "shell/procedure.h"
 
-#include "nomogram/module1.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/numbertext.h"
 
@@ -12,8 +11,8 @@ void Procedure::handle(const toolkit::RuntimeError &error)
     toolkit::ErrObject &err = toolkit::Err();
     err.setNumber(error.number);
     if (err.Number() > 0) {
-        MSG = std::string(m_head) + "  Error number is  " + toolkit::CStr(err.Number());
-        toolkit::MsgBox(MSG);
+        m_message = std::string(m_head) + "  Error number is  " + toolkit::CStr(err.Number());
+        toolkit::MsgBox(m_message);
         err.Clear();
     }
     err.Clear();

@@ -9,10 +9,14 @@
 //
 // A failure while the handler itself runs (the message box refused) leaves
 // the procedure and reaches the statement of the caller that called it.
+//
+// The procedure names the text that keeps the last message (Module1's MSG);
+// the convention itself knows nothing of the procedures that use it.
 
 #include "toolkit/checked.h"
 #include "toolkit/runtimeerror.h"
 
+#include <string>
 #include <utility>
 
 namespace Module1
@@ -21,7 +25,10 @@ namespace Module1
 class Procedure
 {
 public:
-    explicit Procedure(const char *messageHead) : m_head(messageHead) {}
+    Procedure(const char *messageHead, std::string &message)
+        : m_head(messageHead), m_message(message)
+    {
+    }
     Procedure(const Procedure &) = delete;
     Procedure &operator=(const Procedure &) = delete;
 
@@ -79,6 +86,7 @@ private:
     void handle(const toolkit::RuntimeError &error);
 
     const char *m_head;
+    std::string &m_message;
 };
 
 } // namespace Module1

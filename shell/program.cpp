@@ -1,4 +1,4 @@
-#include "nomogram/module1.h"
+#include "shell/main.h"
 #include "shell/title.h"
 #include "shell/tovrin.h"
 #include "toolkit/application.h"

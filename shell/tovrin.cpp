@@ -40,7 +40,7 @@ Label::Style makersName()
     return style;
 }
 
-PictureBox::Style panel()
+PictureBox::Style nomogramPage()
 {
     PictureBox::Style style;
     style.background = PanelGreen;
@@ -50,7 +50,7 @@ PictureBox::Style panel()
 
 TovrinFrame::TovrinFrame()
     : form({"Dravicon     v2.3", {1080, 450, 9900, 7620}, WindowGreen, ":/assets/icon.png"}),
-      picPIC(form, "picPIC", {240, 200, 9500, 7000}, panel())
+      picPIC(form, "picPIC", {240, 200, 9500, 7000}, nomogramPage())
 {
 }
 

@@ -317,7 +317,7 @@ private slots:
         Module1::X = 7.0;
         const QImage before = testsupport::stripImage(w.picPICE);
         QStringList ran;
-        Module1::Procedure statement("Error in PICE()");
+        Module1::Procedure statement("Error in PICE()", Module1::MSG);
         statement([&] { w.picPICE.PSet(10, 10); }); // refused: 5
         statement(failing);
         statement([&] { ran << QStringLiteral("after"); });
@@ -385,7 +385,7 @@ private slots:
             [&](const Operation &op) { return op.name == "PSet" && failIn.contains(counter()); });
         QStringList ran;
         QList<int> boxesSeen;
-        Module1::Procedure statement("Error in PICC()");
+        Module1::Procedure statement("Error in PICC()", Module1::MSG);
         const auto body = [&] {
             statement([&] { w.picPICC.PSet(100, 100); });
             statement([&] {

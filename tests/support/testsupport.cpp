@@ -1,6 +1,7 @@
 #include "support/testsupport.h"
 
 #include "nomogram/module1.h"
+#include "shell/main.h"
 #include "toolkit/datetext.h"
 #include "toolkit/retainedview.h"
 

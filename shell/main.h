@@ -1,0 +1,16 @@
+#pragma once
+
+// The procedures of Module1 that start the program (see nomogram/module1.h
+// for the shared variables and the drawing procedures).
+//
+//   MAIN     loads the window, fills the date, draws the scales and sets the
+//            sliders (shell/main.cpp)
+//   head     builds the date text (shell/head.cpp)
+
+namespace Module1
+{
+
+void MAIN();
+void head();
+
+} // namespace Module1
