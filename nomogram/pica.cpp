@@ -1,10 +1,9 @@
 #include "nomogram/chooselabel.h"
+#include "nomogram/finedivisions.h"
 #include "nomogram/module1.h"
 #include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
-
-#include <cmath>
 
 namespace Module1
 {
@@ -44,26 +43,12 @@ void PICA()
         });
     });
 
-    // Fine divisions at k.J of each decade; their logarithms are worked out
-    // here rather than kept in a table.
-    const auto fine = [&](int k, long first, long last, long step) {
-        statement.loop(I, 0, 2, 1, [&] {
-            statement.loop(J, first, last, step, [&] {
-                statement([k] {
-                    X = XEND - DX * toolkit::divide(std::log(k + J / 10.0), std::log(10.0)) -
-                        I * DX;
-                });
-                statement([] { Y = HT - 80; });
-                statement([&] { box.PSet(X, Y, Magenta); });
-                statement([&] { box.Line(X, HT - 120, Magenta); });
-            });
-        });
-    };
-    fine(1, 1, 9, 1);
-    fine(2, 2, 8, 2);
-    fine(3, 2, 8, 2);
-    fine(4, 5, 5, 1);
-    fine(5, 6, 6, 1);
+    fineDivisions(statement, 2, [&](int k) {
+        statement([k] { X = XEND - DX * fineLog(k) - I * DX; });
+        statement([] { Y = HT - 80; });
+        statement([&] { box.PSet(X, Y, Magenta); });
+        statement([&] { box.Line(X, HT - 120, Magenta); });
+    });
 
     statement([] { Y = HT - 370; });
     statement.loop(I, 0, 3, 1, [&] {

@@ -1,10 +1,9 @@
 #include "nomogram/chooselabel.h"
+#include "nomogram/finedivisions.h"
 #include "nomogram/module1.h"
 #include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
-
-#include <cmath>
 
 namespace Module1
 {
@@ -45,24 +44,11 @@ void PICB()
         });
     });
 
-    // Fine divisions at k.J of each decade; their logarithms are worked out
-    // here rather than kept in a table.
-    const auto fine = [&](int k, long first, long last, long step) {
-        statement.loop(I, 0, 3, 1, [&] {
-            statement.loop(J, first, last, step, [&] {
-                statement([k] {
-                    X = XSTART + DX * (I + toolkit::divide(std::log(k + J / 10.0), std::log(10.0)));
-                });
-                statement([&] { box.PSet(X, 100); });
-                statement([&] { box.Line(X, 30); });
-            });
-        });
-    };
-    fine(1, 1, 9, 1);
-    fine(2, 2, 8, 2);
-    fine(3, 2, 8, 2);
-    fine(4, 5, 5, 1);
-    fine(5, 6, 6, 1);
+    fineDivisions(statement, 3, [&](int k) {
+        statement([k] { X = XSTART + DX * (I + fineLog(k)); });
+        statement([&] { box.PSet(X, 100); });
+        statement([&] { box.Line(X, 30); });
+    });
 
     statement([] { Y = 170; });
     statement.loop(I, 0, 4, 1, [&] {

@@ -1,10 +1,9 @@
 #include "nomogram/chooselabel.h"
+#include "nomogram/finedivisions.h"
 #include "nomogram/module1.h"
 #include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
-
-#include <cmath>
 
 namespace Module1
 {
@@ -56,27 +55,16 @@ void PICC()
         minor();
     });
 
-    // Fine divisions at k.J of each decade; their logarithms are worked out
-    // here rather than kept in a table. Only the groups from 3.2 on reach into
-    // the part decade (I = -1).
-    const auto fine = [&](int k, long first, long last, long step, long firstDecade) {
-        statement.loop(I, firstDecade, 2, 1, [&] {
-            statement.loop(J, first, last, step, [&] {
-                statement([k] {
-                    X = XEND - DX * toolkit::divide(std::log(k + J / 10.0), std::log(10.0)) -
-                        I * DX;
-                });
-                statement([] { Y = 100; });
-                statement([&] { box.PSet(X, Y); });
-                statement([&] { box.Line(X, Y - 70); });
-            });
-        });
-    };
-    fine(1, 1, 9, 1, 0);
-    fine(2, 2, 8, 2, 0);
-    fine(3, 2, 8, 2, -1);
-    fine(4, 5, 5, 1, -1);
-    fine(5, 6, 6, 1, -1);
+    // Only the groups from 3.2 on reach into the part decade.
+    fineDivisions(
+        statement, 2,
+        [&](int k) {
+            statement([k] { X = XEND - DX * fineLog(k) - I * DX; });
+            statement([] { Y = 100; });
+            statement([&] { box.PSet(X, Y); });
+            statement([&] { box.Line(X, Y - 70); });
+        },
+        3);
 
     statement([] { Y = 150; });
     statement.loop(I, 0, 3, 1, [&] {

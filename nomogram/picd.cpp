@@ -7,10 +7,6 @@
 namespace Module1
 {
 
-namespace
-{
-} // namespace
-
 // The gain scale, linear at 100 twips per dB so that 20 dB span one decade of
 // the logarithmic strips it slides with. Its divisions hang down to the
 // strip's lower edge, where the efficiency strip begins, so every y but the

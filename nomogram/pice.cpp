@@ -6,10 +6,6 @@
 namespace Module1
 {
 
-namespace
-{
-} // namespace
-
 // The efficiency scale, one decade from 10 % to 100 % under the gain strip;
 // its divisions stand on the strip's top edge, where the gain divisions end.
 void PICE()

@@ -1,10 +1,9 @@
 #include "nomogram/chooselabel.h"
+#include "nomogram/finedivisions.h"
 #include "nomogram/module1.h"
 #include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
-
-#include <cmath>
 
 namespace Module1
 {
@@ -54,24 +53,13 @@ void PICF()
         });
     });
 
-    // Fine divisions at (k + J/10) times each decade's start: 1.1 to 1.9, 2.2
-    // to 2.8, 3.2 to 3.8, 4.5 and 5.6, each a short stroke up from the axis.
-    const auto fineGroup = [&](double k, long firstJ, long lastJ, long stepJ) {
-        statement.loop(I, 0, 3, 1, [&] {
-            statement.loop(J, firstJ, lastJ, stepJ, [&] {
-                statement(
-                    [k] { X = XEND - DX * (std::log(k + J / 10.0) / std::log(10.0)) - I * DX; });
-                statement([] { Y = 100; });
-                statement([&] { box.PSet(X, Y); });
-                statement([&] { box.Line(X, Y - 70); });
-            });
-        });
-    };
-    fineGroup(1, 1, 9, 1);
-    fineGroup(2, 2, 8, 2);
-    fineGroup(3, 2, 8, 2);
-    fineGroup(4, 5, 5, 1);
-    fineGroup(5, 6, 6, 1);
+    // Fine divisions, each a short stroke up from the axis.
+    fineDivisions(statement, 3, [&](int k) {
+        statement([k] { X = XEND - DX * fineLog(k) - I * DX; });
+        statement([] { Y = 100; });
+        statement([&] { box.PSet(X, Y); });
+        statement([&] { box.Line(X, Y - 70); });
+    });
 
     statement([] { Y = 150; });
     statement.loop(I, 0, 4, 1, [&] {

@@ -1,10 +1,9 @@
 #include "nomogram/chooselabel.h"
+#include "nomogram/finedivisions.h"
 #include "nomogram/module1.h"
 #include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
 #include "shell/procedure.h"
-
-#include <cmath>
 
 namespace Module1
 {
@@ -56,7 +55,7 @@ void PICH()
 
     statement.loop(I, 0, 3, 1, [&] {
         statement.loop(J, 2, 8, 2, [&] {
-            statement([] { X = XSTART + DX * (I + std::log(1 + J / 10.0) / std::log(10.0)); });
+            statement([] { X = XSTART + DX * (I + fineLog(1)); });
             statement([&] { box.PSet(X, 100); });
             statement([&] { box.Line(X, 30); });
         });
