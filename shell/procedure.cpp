@@ -13,8 +13,9 @@ void Procedure::handle(const toolkit::RuntimeError &error)
     if (err.Number() > 0) {
         m_message = std::string(m_head) + "  Error number is  " + toolkit::CStr(err.Number());
         toolkit::MsgBox(m_message);
-        err.Clear();
     }
+    // Reached only when the box was shown (or there was nothing to show): a
+    // refused box leaves the procedure with the error still set.
     err.Clear();
 }
 
