@@ -19,7 +19,8 @@ if ((${#missing[@]})); then
         "${missing[@]}" >/dev/null
 fi
 
-if [[ ! -f $root/build/CMakeCache.txt ]]; then
-    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Arguments, if any, are CMake settings for build/ (scripts/test.sh gives some).
+if [[ ! -f $root/build/CMakeCache.txt || $# -gt 0 ]]; then
+    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 fi
 cmake --build "$root/build" -j"$(nproc)"

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test, then builds again with AddressSanitizer,
-# UndefinedBehaviorSanitizer and LeakSanitizer and runs every test on that
-# build too. GUI tests run on Qt's offscreen platform; the end-to-end tests
+# Sets up and builds with warnings as errors, checks that the C++ sources are
+# formatted as .clang-format says and runs every test, then builds again with
+# AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer and runs every
+# test on that build too. GUI tests run on Qt's offscreen platform; the end-to-end tests
 # start their own X server.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" -DDRAVICON_WERROR=ON
+(cd "$root" && find toolkit shell nomogram tests bench assets \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 clang-format --dry-run -Werror)
 (cd "$root/build" && ctest --output-on-failure -j2)
 
 sanitized=$root/build-sanitize
