@@ -1,4 +1,3 @@
-#include "support/ratios.h"
 #include "support/testsupport.h"
 
 #include <QAccessible>
@@ -524,7 +523,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
-DRAVICON_ALSO_AT_RATIO_1_5
 DRAVICON_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

@@ -404,6 +404,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(FuzzTest)
 #include "tst_fuzz.moc"

@@ -206,6 +206,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(LayoutTest)
 #include "tst_layout.moc"

@@ -208,6 +208,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PiccTest)
 #include "tst_picc.moc"

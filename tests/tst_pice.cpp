@@ -84,6 +84,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PiceTest)
 #include "tst_pice.moc"

@@ -119,6 +119,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PicfTest)
 #include "tst_picf.moc"

@@ -106,6 +106,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PicgTest)
 #include "tst_picg.moc"

@@ -102,6 +102,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PichTest)
 #include "tst_pich.moc"

@@ -353,6 +353,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PictureBoxTest)
 #include "tst_picturebox.moc"

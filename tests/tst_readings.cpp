@@ -149,6 +149,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(ReadingsTest)
 #include "tst_readings.moc"

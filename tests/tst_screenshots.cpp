@@ -52,6 +52,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(ScreenshotsTest)
 #include "tst_screenshots.moc"

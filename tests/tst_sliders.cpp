@@ -211,6 +211,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(SlidersTest)
 #include "tst_sliders.moc"

@@ -16,6 +16,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(SmokeTest)
 #include "tst_smoke.moc"

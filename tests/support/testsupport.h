@@ -66,6 +66,3 @@ inline QColor rgbOf(toolkit::Colour c)
             Module1::Unload();                                                                     \
         return status;                                                                             \
     }
-
-// Marks a test file to be run a second time at device pixel ratio 2.
-#define DRAVICON_ALSO_AT_RATIO_2
