@@ -1,4 +1,5 @@
 #include "support/testsupport.h"
+#include "toolkit/twips.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -471,7 +472,8 @@ private slots:
             const QImage image =
                 testsupport::stripImage(*strip).convertToFormat(QImage::Format_RGB32);
             QCOMPARE(image.devicePixelRatio(), r);
-            const QPointF exact(strip->Left() / 15.0 * r, strip->Top() / 15.0 * r);
+            const QPointF exact(strip->Left() / toolkit::TwipsPerPixel * r,
+                                strip->Top() / toolkit::TwipsPerPixel * r);
             const Shown shown = findShown(panel, image, exact, coveredBy);
             QVERIFY2(shown.found && shown.ink > 50,
                      qPrintable(id + QStringLiteral(" is not shown as drawn")));

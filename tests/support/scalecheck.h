@@ -194,9 +194,6 @@ QStringList strayInk(const QImage &image, const QList<QRect> &allowed);
 QStringList lineGaps(const QImage &image, const QColor &colour, double x1, double y1, double x2,
                      double y2);
 
-// Refuses the occurrence-th request for the operation on the control.
-toolkit::faults::Refusal refuseNth(const char *control, const QString &operation, int occurrence);
-
 // Runs the program's start-up afresh under the refusal and answers the
 // message boxes: their texts.
 QStringList startRefusing(const toolkit::faults::Refusal &refusal);
