@@ -122,7 +122,7 @@ public:
     PiccTest() : ScaleTest(scale()) {}
 
 private slots:
-    void refusedStatement_data()
+    void refusedInEveryPass_data()
     {
         QTest::addColumn<Refusal>("refusal");
         QTest::addColumn<int>("boxes");            // messages shown
@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("every text") << print << 9 << minors() << fine() << true << false;
     }
 
-    void refusedStatement()
+    void refusedInEveryPass()
     {
         QFETCH(Refusal, refusal);
         QFETCH(int, boxes);

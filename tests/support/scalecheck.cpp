@@ -8,6 +8,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -551,6 +552,33 @@ void ScaleTest::nothingElse()
     for (const QLineF &l : m_scale.lines)
         allowed << strokeArea(strip, l.x1(), l.y1(), l.x2(), l.y2());
     VERIFY_NO_PROBLEMS(strayInk(strip, allowed));
+}
+
+} // namespace scalecheck
+
+namespace scalecheck
+{
+
+void ScaleTest::refusedStatement_data()
+{
+    QTest::addColumn<OneRefusal>("refused");
+    if (m_scale.refusals.isEmpty())
+        QSKIP("no statement of this scale is refused here");
+    for (const auto &[name, refused] : m_scale.refusals)
+        QTest::newRow(name) << refused;
+}
+
+void ScaleTest::refusedStatement()
+{
+    QFETCH(OneRefusal, refused);
+    const auto restore = qScopeGuard([] { testsupport::startProgram(); });
+    const std::string control = m_scale.strip().Name();
+    const QString procedure = QString::fromStdString(control).mid(3);
+    VERIFY_NO_PROBLEMS(refusalProblems(
+        control.c_str(), QStringLiteral("Error in %1()  Error number is  5").arg(procedure),
+        refused, m_scale.stillDrawn));
+    for (const Printed &text : m_scale.keptExactly)
+        VERIFY_NO_PROBLEMS(textProblems(image(), text, m_scale.texts));
 }
 
 } // namespace scalecheck

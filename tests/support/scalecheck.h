@@ -215,6 +215,12 @@ struct Scale {
     Texts texts;
     Divisions foreground; // divisions in the foreground colour, dark like text
     QList<QLineF> lines;  // other foreground strokes, in twips
+    // Statements refused at start-up one at a time, a named row each, and
+    // what every such start-up must still draw: these divisions, and these
+    // texts exactly as in a clean one.
+    QList<QPair<const char *, OneRefusal>> refusals;
+    DivisionSet stillDrawn;
+    Texts keptExactly;
 };
 
 // The checks every scale's test runs, one slot each; a scale's test class
@@ -251,6 +257,10 @@ private slots:
     void texts();
     // Dark ink only where a text, the axis or a foreground stroke stands.
     void nothingElse();
+    void refusedStatement_data();
+    // Reported once under the scale procedure's own head and skipped; the
+    // loop it stood in and the rest of the scale go on.
+    void refusedStatement();
 
 private:
     Scale m_scale;
