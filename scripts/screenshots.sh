@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Refreshes the README's pictures from the test run's own screenshots.
+# Refreshes the README's pictures from the screenshot test's own pictures,
+# taken afresh at ratio 1 and 2 (and checked by that test).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/setup.sh"
+shots=$root/build/tests/screenshots
+rm -rf "$shots"
 (cd "$root/build" && ctest -R '^tst_screenshots' --output-on-failure)
 mkdir -p "$root/docs"
-cp "$root"/build/tests/screenshots/*.png "$root/docs/"
+for page in nomogram instructions company; do
+    cp "$shots/$page.png" "$shots/$page@2x.png" "$root/docs/"
+done
 ls -l "$root/docs"

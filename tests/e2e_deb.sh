@@ -150,12 +150,14 @@ echo "files deleted in the fresh root: $(wc -l <"$work/prune")"
 }
 
 cp "$deb" "$work/dravicon.deb"
+cp "$here/support/x11.sh" "$work/x11.sh"
 cat >"$work/inside.sh" <<'INSIDE'
 #!/bin/bash
 # Runs in the namespaces, as their first process: whatever it leaves running
 # ends with it.
 set -uo pipefail
 work=$1
+source "$work/x11.sh"
 root=$work/root
 failures=0
 fail() {
@@ -238,11 +240,15 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$root$entry")
     fail "the window's class '$wm_class' is not the entry's StartupWMClass '$startup_class'"
 
 # It has painted: a good part of it is the window's green.
-sleep 1
-DISPLAY=$display import -window "$window" "$work/window.png" 2>/dev/null
-green=$(convert "$work/window.png" -fill black +opaque '#00C000' -fill white -opaque '#00C000' \
-    -format '%[fx:mean]' info: 2>/dev/null || echo 0)
-awk -v g="$green" 'BEGIN { exit !(g > 0.05) }' || fail "the window shows little of its green ($green)"
+green=0
+green_shown()
+{
+    DISPLAY=$display import -window "$window" "$work/window.png" 2>/dev/null
+    green=$(convert "$work/window.png" -fill black +opaque '#00C000' -fill white -opaque '#00C000' \
+        -format '%[fx:mean]' info: 2>/dev/null || echo 0)
+    awk -v g="$green" 'BEGIN { exit !(g > 0.05) }'
+}
+poll_until 20 green_shown || fail "the window shows little of its green ($green)"
 grep -v -e '^$' "$work/program.log" | head -n 20
 
 kill -TERM "$program" 2>/dev/null

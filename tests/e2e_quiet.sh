@@ -85,36 +85,57 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dravicon' 2>/de
 
 # The panel's pixels, to see that each step of the drive did something. The
 # mouse is moved off the panel after each step, so no control shows hovered.
-panel()  # panel <name>: a shot into $work/<name>.png, and its checksum
+shot=''
+panel_shot()  # panel_shot <name>: a shot into $work/<name>.png; its checksum in $shot
 {
-    sleep 0.4
     import -silent -window "$window" -crop 634x467+16+13 +repage "$work/$1.png" 2>/dev/null
-    md5sum <"$work/$1.png"
+    shot=$(md5sum <"$work/$1.png")
+}
+settled_after()  # settled_after <name> <checksum>: two shots in a row agree, on another picture
+{
+    local previous=$shot
+    panel_shot "$1"
+    [[ $shot != "$2" && $shot == "$previous" ]]
+}
+last=''
+# panel <name>: into $last, the panel's checksum once it differs from the
+# last step's and holds still, or as it stands after 10 s
+panel()
+{
+    shot=''
+    poll_until 10 settled_after "$1" "$last"
+    last=$shot
 }
 click()  # click <x> <y>, in the window
 {
     xdotool mousemove --window "$window" "$1" "$2" click 1 mousemove --window "$window" 5 5
 }
 
-start=$(panel start)
+panel start
+start=$last
 # Drag the upper slider's thumb from the middle of the bar, where the
 # start-up value puts it, to the left.
 xdotool mousemove --window "$window" 334 268 mousedown 1 mousemove --window "$window" 300 268 \
     sleep 0.1 mousemove --window "$window" 250 268 mouseup 1 mousemove --window "$window" 5 5
-dragged=$(panel dragged)
+panel dragged
+dragged=$last
 check "dragging the upper thumb moves strips" test "$dragged" != "$start"
 # The press gave the upper slider the focus; Tab goes on to the lower one.
 xdotool windowfocus --sync "$window" key Tab Right Right Right End Left Home Prior Prior
-keyed=$(panel keyed)
+panel keyed
+keyed=$last
 check "keys on the lower slider move strips" test "$keyed" != "$dragged"
 click 187 495 # Instructions
-instructions=$(panel instructions)
+panel instructions
+instructions=$last
 check "Instructions shows its page" test "$instructions" != "$keyed"
 click 459 495 # Company Info
-company=$(panel company)
+panel company
+company=$last
 check "Company Info shows its page" test "$company" != "$instructions"
 click 459 495 # Nomogram, now where Company Info was
-back=$(panel back)
+panel back
+back=$last
 check "Nomogram brings the panel back as it was left" test "$back" = "$keyed"
 
 "$work/close" "$window"

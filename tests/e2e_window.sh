@@ -5,14 +5,14 @@
 # closing through the window manager's protocol, and starting with no display.
 #
 # usage: e2e_window.sh <path of dravicon> <build directory>
-# Screenshots of the window go to <build directory>/screenshots/.
+# Screenshots of the window go to <build directory>/e2e_window/.
 # Needs: Xvfb, xdotool, xwininfo and xdpyinfo (x11-utils), ImageMagick's import
 # and convert, and a C compiler with the Xlib headers for the closing helper.
 set -uo pipefail
 
 program=${1:?usage: e2e_window.sh <dravicon> <build directory>}
 build=${2:?usage: e2e_window.sh <dravicon> <build directory>}
-shots=$build/screenshots
+shots=$build/e2e_window
 mkdir -p "$shots"
 work=$(mktemp -d "${TMPDIR:-/tmp}/e2e_window.XXXXXX")
 xvfb_pid='' app_pid=''

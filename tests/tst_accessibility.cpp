@@ -1,5 +1,5 @@
-#include "support/ratios.h"
 #include "support/testsupport.h"
+#include "toolkit/twips.h"
 
 #include <QAccessible>
 #include <QFile>
@@ -472,7 +472,8 @@ private slots:
             const QImage image =
                 testsupport::stripImage(*strip).convertToFormat(QImage::Format_RGB32);
             QCOMPARE(image.devicePixelRatio(), r);
-            const QPointF exact(strip->Left() / 15.0 * r, strip->Top() / 15.0 * r);
+            const QPointF exact(strip->Left() / toolkit::TwipsPerPixel * r,
+                                strip->Top() / toolkit::TwipsPerPixel * r);
             const Shown shown = findShown(panel, image, exact, coveredBy);
             QVERIFY2(shown.found && shown.ink > 50,
                      qPrintable(id + QStringLiteral(" is not shown as drawn")));
@@ -524,7 +525,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
-DRAVICON_ALSO_AT_RATIO_1_5
 DRAVICON_TEST_MAIN(AccessibilityTest)
 #include "tst_accessibility.moc"

@@ -1,3 +1,4 @@
+#include "support/proof.h"
 #include "support/shellcheck.h"
 #include "support/testsupport.h"
 
@@ -28,17 +29,6 @@ using Statement = std::function<void()>;
 QString name(std::string_view text)
 {
     return QString::fromUtf8(text.data(), int(text.size()));
-}
-
-// Module1's shared state as a fresh process has it, so that what a run left
-// behind cannot stand in for what a start-up should fill.
-void freshState()
-{
-    for (int k = 0; k <= 10; ++k)
-        Module1::LOGTAB(k) = 0.0;
-    Module1::LN10 = 0.0;
-    Module1::MSG.clear();
-    Module1::DATESTR.clear();
 }
 
 // What each statement of MAIN leaves in the window once start-up is over.
@@ -95,14 +85,6 @@ toolkit::PictureBox &strip(Tovrin &w, QChar letter)
     return *shellcheck::pictureBox(w, QStringLiteral("picPIC") + letter);
 }
 
-bool blank(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != qRgb(192, 255, 192))
-                return false;
-    return true;
-}
 } // namespace
 
 Q_DECLARE_METATYPE(Statement)
@@ -118,7 +100,7 @@ private slots:
     void initTestCase()
     {
         shellcheck::Today today(2024, 3, 20, QLocale(QStringLiteral("en_US")));
-        freshState();
+        proof::freshModule1();
         testsupport::MessageBoxes boxes;
         Tovrin &w = testsupport::startProgram();
         QCOMPARE(boxes.texts, QStringList());
@@ -126,7 +108,7 @@ private slots:
             m_clean[c] = testsupport::stripImage(strip(w, c));
     }
 
-    void init() { freshState(); }
+    void init() { proof::freshModule1(); }
 
     // A refused statement of start-up: one box, and start-up goes on.
     void startUp_data()
@@ -252,7 +234,7 @@ private slots:
             return;
         // Nothing after the failed first statement was drawn; the other
         // strips are as a clean start-up draws them.
-        QVERIFY(blank(testsupport::stripImage(strip(*w, left[0]))));
+        QVERIFY(testsupport::blank(testsupport::stripImage(strip(*w, left[0]))));
         for (QChar c : QStringLiteral("ABCDEFGH"))
             if (c != left[0])
                 QVERIFY2(testsupport::stripImage(strip(*w, c)) == m_clean.at(c),

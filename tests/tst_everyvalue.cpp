@@ -1,5 +1,6 @@
 #include "support/proof.h"
 #include "support/testsupport.h"
+#include "toolkit/twips.h"
 
 #include <QScrollBar>
 #include <QtTest>
@@ -124,8 +125,8 @@ private slots:
                                          .arg(double(left), 0, 'f', 6)));
                 // The nearest device pixel; the widget holds it in its first
                 // logical pixel.
-                const QPoint device(int(std::lround(double(left) / 15.0 * r)),
-                                    int(std::lround(double(s.box->Top()) / 15.0 * r)));
+                const QPoint device(toolkit::toDevicePixels(left, r),
+                                    toolkit::toDevicePixels(s.box->Top(), r));
                 const QRect g = s.box->widget()->geometry();
                 const bool holds = g.x() * r <= device.x() && device.x() < (g.x() + 1) * r &&
                                    g.y() * r <= device.y() && device.y() < (g.y() + 1) * r;
@@ -149,6 +150,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(EveryValueTest)
 #include "tst_everyvalue.moc"

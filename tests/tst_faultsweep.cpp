@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <vector>
@@ -172,38 +173,36 @@ private slots:
               m_clean.drawn);
     }
 
-    // The clean run is the sweep's map, so it is checked first: every
-    // operation has a known procedure, the scales are drawn in their order
-    // A to H between the page hides and the slider writes, and Show comes last.
+    // The clean run is the sweep's map, so it is checked against the
+    // program's design first: every operation has a known procedure; MAIN
+    // has head build the date, fills the label and hides the pages, has LG
+    // fill the log table (no operations), then has PICA to PICH draw, each
+    // on its own strip and each drawing something, then writes the sliders
+    // and shows the window, last.
     void cleanStartUpIsMapped()
     {
-        QString previousHead;
         QStringList headsInOrder;
         for (size_t i = 0; i < m_clean.operations.size(); ++i) {
             const Performed &op = m_clean.operations[i];
             const QString head = headOf(op);
             QVERIFY2(!head.isEmpty(), qPrintable(QStringLiteral("no procedure known for ") +
                                                  describe(long(i + 1), op)));
-            if (head != previousHead)
+            if (headsInOrder.isEmpty() || head != headsInOrder.last())
                 headsInOrder << head;
-            previousHead = head;
         }
         QStringList expected = {QStringLiteral("Error in head()"),
                                 QStringLiteral("Error in MAIN()")};
         for (char c = 'A'; c <= 'H'; ++c)
             expected << QStringLiteral("Error in PIC%1()").arg(QLatin1Char(c));
         expected << QStringLiteral("Error in MAIN()");
-        // A scale procedure that draws nothing yet leaves no operations.
-        QStringList present;
-        for (const QString &head : expected)
-            if (headsInOrder.contains(head) && (present.isEmpty() || present.last() != head))
-                present << head;
-        QCOMPARE(headsInOrder, present);
+        QCOMPARE(headsInOrder, expected);
         QCOMPARE(m_clean.operations.back().name, QStringLiteral("Show"));
         QCOMPARE(
             std::count_if(m_clean.operations.begin(), m_clean.operations.end(),
                           [](const Performed &op) { return op.name == QLatin1String("Show"); }),
             1);
+        for (const auto &[name, image] : m_clean.images)
+            QVERIFY2(!testsupport::blank(image), qPrintable(name + QStringLiteral(" is blank")));
     }
 
     void everyOperationRefusedAlone()

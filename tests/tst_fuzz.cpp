@@ -3,6 +3,7 @@
 
 #include "toolkit/picturebox.h"
 #include "toolkit/retainedview.h"
+#include "toolkit/twips.h"
 
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -303,7 +304,7 @@ private:
                                 .arg(QLatin1String(law.strip))
                                 .arg(double(box.Left()))
                                 .arg(double(left)));
-            const int device = int(std::lround(double(left) / 15.0 * r));
+            const int device = toolkit::toDevicePixels(left, r);
             const int x = box.widget()->x();
             if (!(x * r <= device && device < (x + 1) * r))
                 return fail(QStringLiteral("%1 widget at x %2 for Left %3")
@@ -404,6 +405,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(FuzzTest)
 #include "tst_fuzz.moc"

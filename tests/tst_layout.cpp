@@ -1,5 +1,6 @@
 #include "support/shellcheck.h"
 #include "support/testsupport.h"
+#include "toolkit/twips.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -145,9 +146,9 @@ private slots:
         const int column = device(shellcheck::control(w, mark)->widget()->x(), r);
         // The mark's edges at whole logical pixels, a strip's top edge at the
         // nearest device pixel.
-        const int from = device(std::lround(top / 15.0), r);
-        const int to =
-            shownTo == bottom ? device(std::lround(bottom / 15.0), r) : device(shownTo / 15.0, r);
+        const int from = device(toolkit::toPixels(top), r);
+        const int to = shownTo == bottom ? device(toolkit::toPixels(bottom), r)
+                                         : device(shownTo / toolkit::TwipsPerPixel, r);
         for (int y = from - 5 * int(r); y < to + 5 * int(r); ++y) {
             const bool purple = shellcheck::at(panel, column, y) == Purple;
             QVERIFY2(purple == (y >= from && y < to),
@@ -206,6 +207,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(LayoutTest)
 #include "tst_layout.moc"

@@ -248,6 +248,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PagesTest)
 #include "tst_pages.moc"

@@ -77,6 +77,5 @@ private slots:
     void stripHeight() { QCOMPARE(image().height(), scalecheck::dev(670, image())); }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PicaTest)
 #include "tst_pica.moc"

@@ -71,6 +71,5 @@ public:
     PicbTest() : ScaleTest(scale()) {}
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PicbTest)
 #include "tst_picb.moc"

@@ -122,7 +122,7 @@ public:
     PiccTest() : ScaleTest(scale()) {}
 
 private slots:
-    void refusedStatement_data()
+    void refusedInEveryPass_data()
     {
         QTest::addColumn<Refusal>("refusal");
         QTest::addColumn<int>("boxes");            // messages shown
@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("every text") << print << 9 << minors() << fine() << true << false;
     }
 
-    void refusedStatement()
+    void refusedInEveryPass()
     {
         QFETCH(Refusal, refusal);
         QFETCH(int, boxes);
@@ -208,6 +208,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PiccTest)
 #include "tst_picc.moc"

@@ -108,6 +108,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PicdTest)
 #include "tst_picd.moc"

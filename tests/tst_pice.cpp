@@ -52,6 +52,11 @@ scalecheck::Scale scale()
         {QStringLiteral("100"), 1150, 200},
         {QStringLiteral("Efficiency (%)"), 1500, 150},
     };
+    s.refusals = {
+        {"axis line", OneRefusal{QStringLiteral("Line"), 1, false, QString()}},
+        {"label 50", OneRefusal{QStringLiteral("Print"), 2, true, QStringLiteral("50")}},
+    };
+    s.stillDrawn = {Blue, minors(), 8, Band{0, -1, 1}};
     return s;
 }
 } // namespace
@@ -62,28 +67,7 @@ class PiceTest : public scalecheck::ScaleTest
 
 public:
     PiceTest() : ScaleTest(scale()) {}
-
-private slots:
-    void refusedStatement_data()
-    {
-        QTest::addColumn<OneRefusal>("refused");
-        QTest::newRow("axis line") << OneRefusal{QStringLiteral("Line"), 1, false, QString()};
-        QTest::newRow("label 50") << OneRefusal{QStringLiteral("Print"), 2, true,
-                                                QStringLiteral("50")};
-    }
-
-    // Reported once under PICE's own head and skipped; the rest of the scale
-    // is drawn.
-    void refusedStatement()
-    {
-        QFETCH(OneRefusal, refused);
-        const auto restore = qScopeGuard([] { testsupport::startProgram(); });
-        VERIFY_NO_PROBLEMS(refusalProblems("picPICE",
-                                           QStringLiteral("Error in PICE()  Error number is  5"),
-                                           refused, {Blue, minors(), 8, Band{0, -1, 1}}));
-    }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PiceTest)
 #include "tst_pice.moc"

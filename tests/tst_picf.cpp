@@ -79,6 +79,13 @@ scalecheck::Scale scale()
     };
     s.foreground = fine();
     s.lines = Lambda;
+    s.refusals = {
+        {"axis line", OneRefusal{QStringLiteral("Line"), 1, false, QString()}},
+        {"third label, inside its loop",
+         OneRefusal{QStringLiteral("Print"), 3, true, QStringLiteral("100")}},
+    };
+    s.stillDrawn = {Red, majors(), 5, Band{0, -1, 1}};
+    s.keptExactly = {Title};
     return s;
 }
 } // namespace
@@ -97,28 +104,7 @@ private slots:
             VERIFY_NO_PROBLEMS(
                 scalecheck::lineGaps(image(), Black, l.x1(), l.y1(), l.x2(), l.y2()));
     }
-
-    void refusedStatement_data()
-    {
-        QTest::addColumn<OneRefusal>("refused");
-        QTest::newRow("axis line") << OneRefusal{QStringLiteral("Line"), 1, false, QString()};
-        QTest::newRow("third label, inside its loop")
-            << OneRefusal{QStringLiteral("Print"), 3, true, QStringLiteral("100")};
-    }
-
-    // Reported once under PICF's own head and skipped; the loop it stood in
-    // and the rest of the scale go on, the title too.
-    void refusedStatement()
-    {
-        QFETCH(OneRefusal, refused);
-        const auto restore = qScopeGuard([] { testsupport::startProgram(); });
-        VERIFY_NO_PROBLEMS(refusalProblems("picPICF",
-                                           QStringLiteral("Error in PICF()  Error number is  5"),
-                                           refused, {Red, majors(), 5, Band{0, -1, 1}}));
-        VERIFY_NO_PROBLEMS(scalecheck::textProblems(image(), Title, description().texts));
-    }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PicfTest)
 #include "tst_picf.moc"

@@ -74,6 +74,12 @@ scalecheck::Scale scale()
         {QStringLiteral("Antenna Diameter (metres)"), 2600, 100},
     };
     s.foreground = fine();
+    s.refusals = {
+        {"axis line", OneRefusal{QStringLiteral("Line"), 1, false, QString()}},
+        {"second label, inside its loop",
+         OneRefusal{QStringLiteral("Print"), 2, true, QStringLiteral("10")}},
+    };
+    s.stillDrawn = {Red, majors(), 4, Band{0, -1, 1}};
     return s;
 }
 } // namespace
@@ -84,28 +90,7 @@ class PicgTest : public scalecheck::ScaleTest
 
 public:
     PicgTest() : ScaleTest(scale()) {}
-
-private slots:
-    void refusedStatement_data()
-    {
-        QTest::addColumn<OneRefusal>("refused");
-        QTest::newRow("axis line") << OneRefusal{QStringLiteral("Line"), 1, false, QString()};
-        QTest::newRow("second label, inside its loop")
-            << OneRefusal{QStringLiteral("Print"), 2, true, QStringLiteral("10")};
-    }
-
-    // Reported once under PICG's own head and skipped; the loop it stood in
-    // and the rest of the scale go on.
-    void refusedStatement()
-    {
-        QFETCH(OneRefusal, refused);
-        const auto restore = qScopeGuard([] { testsupport::startProgram(); });
-        VERIFY_NO_PROBLEMS(refusalProblems("picPICG",
-                                           QStringLiteral("Error in PICG()  Error number is  5"),
-                                           refused, {Red, majors(), 4, Band{0, -1, 1}}));
-    }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PicgTest)
 #include "tst_picg.moc"

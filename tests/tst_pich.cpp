@@ -70,6 +70,12 @@ scalecheck::Scale scale()
         {QStringLiteral("100"), 4280, 170}, {QStringLiteral("Frequency (GHz)"), 1900, 350},
     };
     s.foreground = fine();
+    s.refusals = {
+        {"axis line", OneRefusal{QStringLiteral("Line"), 1, false, QString()}},
+        {"label of a five, inside its loop",
+         OneRefusal{QStringLiteral("Print"), 7, true, QStringLiteral("0.5")}},
+    };
+    s.stillDrawn = {Red, majors(), 5, Band{0, -1, 1}};
     return s;
 }
 } // namespace
@@ -80,28 +86,7 @@ class PichTest : public scalecheck::ScaleTest
 
 public:
     PichTest() : ScaleTest(scale()) {}
-
-private slots:
-    void refusedStatement_data()
-    {
-        QTest::addColumn<OneRefusal>("refused");
-        QTest::newRow("axis line") << OneRefusal{QStringLiteral("Line"), 1, false, QString()};
-        QTest::newRow("label of a five, inside its loop")
-            << OneRefusal{QStringLiteral("Print"), 7, true, QStringLiteral("0.5")};
-    }
-
-    // Reported once under PICH's own head and skipped; the loop it stood in
-    // and the rest of the scale go on.
-    void refusedStatement()
-    {
-        QFETCH(OneRefusal, refused);
-        const auto restore = qScopeGuard([] { testsupport::startProgram(); });
-        VERIFY_NO_PROBLEMS(refusalProblems("picPICH",
-                                           QStringLiteral("Error in PICH()  Error number is  5"),
-                                           refused, {Red, majors(), 5, Band{0, -1, 1}}));
-    }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PichTest)
 #include "tst_pich.moc"

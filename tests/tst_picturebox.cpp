@@ -3,6 +3,7 @@
 
 #include "toolkit/picturebox.h"
 #include "toolkit/retainedview.h"
+#include "toolkit/twips.h"
 
 #include <QScrollBar>
 #include <QtTest>
@@ -28,7 +29,7 @@ constexpr QRgb Background = qRgb(192, 255, 192);
 
 int dev(double twips, double ratio)
 {
-    return int(std::lround(twips / 15.0 * ratio));
+    return toolkit::toDevicePixels(twips, ratio);
 }
 
 bool isInk(QRgb p)
@@ -271,7 +272,8 @@ private slots:
         QVERIFY2(second.left() <= 2 * r, qPrintable(QString::number(second.left())));
         const int line = second.top() - first.top();
         QVERIFY2(line >= pixels && line <= 1.5 * pixels, qPrintable(QString::number(line)));
-        QVERIFY2(std::abs((nextY - y) / 15.0 * r - line) <= r, qPrintable(QString::number(nextY)));
+        QVERIFY2(std::abs((nextY - y) / toolkit::TwipsPerPixel * r - line) <= r,
+                 qPrintable(QString::number(nextY)));
     }
 
     void printLeavesTheBackground()
@@ -353,6 +355,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(PictureBoxTest)
 #include "tst_picturebox.moc"

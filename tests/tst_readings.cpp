@@ -1,5 +1,6 @@
 #include "support/readings.h"
 #include "support/testsupport.h"
+#include "toolkit/twips.h"
 
 #include <QtTest>
 
@@ -122,7 +123,7 @@ private slots:
                                     markShown(shown, w.lblCursor3, Range, problems).left, problems);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1String("; "))));
 
-        const double pixel = 15.0 / shown.ratio;
+        const double pixel = toolkit::TwipsPerPixel / shown.ratio;
         const double product = diameter * frequency;
         const Check checks[] = {
             {"3 dB beamwidth (degrees)", at3dB, 21.43 / product, beamwidthTolerance(pixel)},
@@ -149,6 +150,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(ReadingsTest)
 #include "tst_readings.moc"

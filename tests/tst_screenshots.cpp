@@ -1,24 +1,34 @@
 #include "support/testsupport.h"
 
+#include "toolkit/twips.h"
+
 #include <QDir>
+#include <QWidget>
 #include <QtTest>
+
+#include <algorithm>
 
 // Saves what the window shows on each page into screenshots/ beside the test
 // binary (scripts/screenshots.sh copies them into docs/ for the README), and
-// checks that the saved nomogram page carries every scale's red divisions.
+// checks the saved nomogram page: every strip's drawn scale stands in it
+// pixel for pixel where the strip's place puts it, as far as the panel shows
+// it and no other strip overlaps it.
 
 class ScreenshotsTest : public QObject
 {
     Q_OBJECT
 private:
+    static QString folder()
+    {
+        return QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+    }
+
     QString save(const QString &name)
     {
         const QImage shot = testsupport::grabWindow();
         const QString suffix = shot.devicePixelRatio() > 1 ? QStringLiteral("@2x") : QString();
-        QDir().mkpath(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
-        const QString path = QCoreApplication::applicationDirPath() +
-                             QStringLiteral("/screenshots/") + name + suffix +
-                             QStringLiteral(".png");
+        QDir().mkpath(folder());
+        const QString path = folder() + QLatin1Char('/') + name + suffix + QStringLiteral(".png");
         if (!shot.save(path))
             return {};
         return path;
@@ -28,30 +38,52 @@ private slots:
     void pages()
     {
         Module1::Tovrin &w = testsupport::startProgram();
+        const double ratio = w.form.widget()->devicePixelRatioF();
         const QString nomogram = save(QStringLiteral("nomogram"));
         QVERIFY(!nomogram.isEmpty());
+
+        const QImage saved = QImage(nomogram).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(saved.size(), w.form.widget()->size() * ratio);
+        const QWidget *panel = w.picPIC.clientArea();
+        const QPoint panelAt = panel->mapTo(w.form.widget(), QPoint(0, 0)) * ratio;
+        const QRect shownPanel(panelAt, panel->size() * ratio);
+        const toolkit::PictureBox *strips[] = {&w.picPICA, &w.picPICB, &w.picPICC, &w.picPICD,
+                                               &w.picPICE, &w.picPICF, &w.picPICG, &w.picPICH};
+        for (const toolkit::PictureBox *strip : strips) {
+            const QImage drawn =
+                testsupport::stripImage(*strip).convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!testsupport::blank(drawn), strip->Name().c_str());
+            const QPoint at = panelAt + QPoint(toolkit::toDevicePixels(strip->Left(), ratio),
+                                               toolkit::toDevicePixels(strip->Top(), ratio));
+            const QRect shown = QRect(at, drawn.size()) & shownPanel;
+            QVERIFY2(shown.width() > drawn.width() / 3, strip->Name().c_str());
+            // Controls stacked above the strip cover it where they stand.
+            QList<QRect> covered;
+            const QObjectList stacking = panel->children();
+            for (qsizetype i = stacking.indexOf(strip->widget()) + 1; i < stacking.size(); ++i)
+                if (auto *above = qobject_cast<QWidget *>(stacking.at(i));
+                    above && above->isVisible())
+                    covered << QRect(above->geometry().topLeft() * ratio,
+                                     above->geometry().size() * ratio)
+                                   .adjusted(-1, -1, 1, 1)
+                                   .translated(panelAt);
+            int wrong = 0;
+            for (int y = shown.top(); y <= shown.bottom(); ++y)
+                for (int x = shown.left(); x <= shown.right(); ++x)
+                    wrong += saved.pixel(x, y) != drawn.pixel(x - at.x(), y - at.y()) &&
+                             std::none_of(covered.begin(), covered.end(),
+                                          [&](const QRect &r) { return r.contains(x, y); });
+            QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1: %2 pixels differ")
+                                                .arg(QString::fromStdString(strip->Name()))
+                                                .arg(wrong)));
+        }
+
         QTest::mouseClick(w.cmdInstr.widget(), Qt::LeftButton);
         QVERIFY(!save(QStringLiteral("instructions")).isEmpty());
         QTest::mouseClick(w.cmdInfo.widget(), Qt::LeftButton);
         QVERIFY(!save(QStringLiteral("company")).isEmpty());
-
-        // Every strip's band of the saved picture holds red major divisions.
-        const QImage saved(nomogram);
-        const double ratio = saved.width() / 660.0;
-        const toolkit::PictureBox *strips[] = {&w.picPICA, &w.picPICB, &w.picPICC, &w.picPICD,
-                                               &w.picPICE, &w.picPICF, &w.picPICG, &w.picPICH};
-        for (const toolkit::PictureBox *strip : strips) {
-            const QRect band = strip->widget()->geometry().translated(
-                w.picPIC.widget()->mapTo(w.form.widget(), QPoint(2, 2)));
-            int red = 0;
-            for (int y = int(band.top() * ratio); y < int(band.bottom() * ratio); ++y)
-                for (int x = 0; x < saved.width(); ++x)
-                    red += saved.pixel(x, y) == qRgb(255, 0, 0);
-            QVERIFY2(red > 10, strip->Name().c_str());
-        }
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(ScreenshotsTest)
 #include "tst_screenshots.moc"

@@ -1,12 +1,14 @@
+#include "support/proof.h"
 #include "support/testsupport.h"
+#include "toolkit/twips.h"
 
-#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QtTest>
 
+#include <climits>
 #include <cmath>
+#include <string_view>
 
 // The sliders move the sliding strips and nothing else: each strip's Left is
 // a function of its slider's value, handed on in single precision, and the
@@ -15,74 +17,27 @@
 namespace
 {
 using Module1::Tovrin;
+using proof::laws;
 
-struct Law {
-    const char *strip;
-    bool upper;
-    double divisor;
-    double offset;
-};
-
-// Left = value / divisor - offset
-const Law laws[] = {
-    {"picPICB", true, 3.2, 4668}, {"picPICC", true, 3.2, 4274}, {"picPICD", true, 3.2, 4574},
-    {"picPICF", false, 4, 3731},  {"picPICG", false, 8, 900},
-};
-
-toolkit::PictureBox &strip(Tovrin &w, const char *name)
+const proof::Law &law(const char *strip)
 {
-    toolkit::PictureBox *boxes[] = {&w.picPICB, &w.picPICC, &w.picPICD, &w.picPICF, &w.picPICG};
-    for (toolkit::PictureBox *box : boxes)
-        if (box->Name() == name)
-            return *box;
-    qFatal("no strip %s", name);
+    for (const proof::Law &l : laws)
+        if (std::string_view(l.strip) == strip)
+            return l;
+    qFatal("no sliding strip %s", strip);
 }
 
 // Where the strip's image really stands in the panel, in device pixels.
 int deviceLeftOnScreen(const toolkit::PictureBox &box)
 {
     QWidget *view = box.widget();
-    const double ratio = view->devicePixelRatioF();
-    const QImage shown = view->grab().toImage();
-    const QImage &drawn = testsupport::stripImage(box);
-    // The image is copied pixel for pixel: find where it starts.
-    for (int dy = 0; dy <= shown.height() - drawn.height(); ++dy) {
-        for (int dx = 0; dx <= shown.width() - drawn.width(); ++dx) {
-            bool same = true;
-            for (int y = 0; y < drawn.height() && same; y += 3)
-                for (int x = 0; x < drawn.width() && same; x += 7)
-                    same = shown.pixel(dx + x, dy + y) == drawn.pixel(x, y);
-            if (same)
-                return int(std::lround(view->x() * ratio)) + dx;
-        }
-    }
-    return INT_MIN;
+    const std::optional<QPoint> at = testsupport::imageInWidget(box);
+    return at ? int(std::lround(view->x() * view->devicePixelRatioF())) + at->x() : INT_MIN;
 }
 
 QPoint thumbCentre(QScrollBar *bar)
 {
-    QStyleOptionSlider option;
-    option.initFrom(bar);
-    option.subControls = QStyle::SC_All;
-    option.orientation = Qt::Horizontal;
-    option.state |= QStyle::State_Horizontal;
-    option.minimum = bar->minimum();
-    option.maximum = bar->maximum();
-    option.sliderPosition = bar->sliderPosition();
-    option.sliderValue = bar->value();
-    option.singleStep = bar->singleStep();
-    option.pageStep = bar->pageStep();
-    return bar->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar)
-        .center();
-}
-
-void sendMouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons held)
-{
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)),
-                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
-                      Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
+    return proof::subControl(bar, QStyle::SC_ScrollBarSlider).center();
 }
 } // namespace
 
@@ -104,12 +59,12 @@ private slots:
         Tovrin &w = Module1::tovrin();
         w.scrSCROLL.setValue(value);
         w.scrSCROLL2.setValue(value);
-        for (const Law &law : laws) {
-            const toolkit::PictureBox &box = strip(w, law.strip);
-            const float expected = float(double(value) / law.divisor - law.offset);
+        for (const proof::Law &l : laws) {
+            const toolkit::PictureBox &box = l.box(w);
+            const float expected = l.left(value);
             QCOMPARE(box.Left(), expected);
             const double ratio = box.widget()->devicePixelRatioF();
-            QCOMPARE(deviceLeftOnScreen(box), int(std::lround(expected / 15.0 * ratio)));
+            QCOMPARE(deviceLeftOnScreen(box), toolkit::toDevicePixels(expected, ratio));
         }
     }
 
@@ -154,21 +109,21 @@ private slots:
         Tovrin &w = Module1::tovrin();
         QScrollBar *bar = w.scrSCROLL.bar();
         const QPoint start = thumbCentre(bar);
-        sendMouse(bar, QEvent::MouseButtonPress, start, Qt::LeftButton);
+        proof::sendMouse(bar, QEvent::MouseButtonPress, start, Qt::LeftButton);
         QVERIFY(bar->isSliderDown());
         float previous = w.picPICB.Left();
         for (int step = 1; step <= 12; ++step) {
-            sendMouse(bar, QEvent::MouseMove, start + QPoint(7 * step, 0), Qt::LeftButton);
+            proof::sendMouse(bar, QEvent::MouseMove, start + QPoint(7 * step, 0), Qt::LeftButton);
             // Scroll has moved the strips to the thumb's value already, mid-drag.
             QVERIFY2(w.picPICB.Left() > previous, qPrintable(QString::number(step)));
             previous = w.picPICB.Left();
-            QCOMPARE(w.picPICB.Left(), float(bar->value() / 3.2 - 4668));
-            QCOMPARE(w.picPICD.Left(), float(bar->value() / 3.2 - 4574));
+            QCOMPARE(w.picPICB.Left(), law("picPICB").left(bar->value()));
+            QCOMPARE(w.picPICD.Left(), law("picPICD").left(bar->value()));
         }
-        sendMouse(bar, QEvent::MouseButtonRelease, start + QPoint(84, 0), Qt::NoButton);
+        proof::sendMouse(bar, QEvent::MouseButtonRelease, start + QPoint(84, 0), Qt::NoButton);
         QVERIFY(!bar->isSliderDown());
         QCOMPARE(w.picPICB.Left(), previous);
-        QCOMPARE(w.picPICC.Left(), float(bar->value() / 3.2 - 4274));
+        QCOMPARE(w.picPICC.Left(), law("picPICC").left(bar->value()));
     }
 
     void returningRestoresStartUpPlaces()
@@ -205,12 +160,11 @@ private slots:
         for (const auto &press : presses) {
             QTest::keyClick(lower, press.key);
             QCOMPARE(w.scrSCROLL2.bar()->value(), press.value);
-            QCOMPARE(w.picPICG.Left(), float(press.value / 8.0 - 900));
+            QCOMPARE(w.picPICG.Left(), law("picPICG").left(press.value));
         }
         QCOMPARE(w.scrSCROLL.bar()->value(), 16380);
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(SlidersTest)
 #include "tst_sliders.moc"

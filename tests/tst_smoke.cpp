@@ -1,21 +1,42 @@
+#include "support/proof.h"
 #include "support/testsupport.h"
 
+#include "toolkit/twips.h"
+
 #include <QtTest>
+
+// The program as it starts: no message, the window shown, the date filled in,
+// and each strip showing its drawn scale where the window places it, the
+// sliding ones at the place their slider's start-up value gives.
 
 class SmokeTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void startsAndShowsWindow()
+    void startsAndShowsItsScales()
     {
         testsupport::MessageBoxes boxes;
         Module1::Tovrin &w = testsupport::startProgram();
         QVERIFY(w.form.widget()->isVisible());
         QCOMPARE(boxes.texts, QStringList());
+        QVERIFY(!w.lblDate.Caption().empty());
+        const toolkit::PictureBox *strips[] = {&w.picPICA, &w.picPICB, &w.picPICC, &w.picPICD,
+                                               &w.picPICE, &w.picPICF, &w.picPICG, &w.picPICH};
+        for (const toolkit::PictureBox *strip : strips) {
+            QVERIFY2(!testsupport::blank(testsupport::stripImage(*strip)), strip->Name().c_str());
+            QVERIFY2(testsupport::imageInWidget(*strip).has_value(), strip->Name().c_str());
+        }
+        for (const proof::Law &law : proof::laws) {
+            const toolkit::PictureBox &box = law.box(w);
+            QCOMPARE(box.Left(), law.left(law.value(w)));
+            const QWidget *view = box.widget();
+            const double ratio = view->devicePixelRatioF();
+            QCOMPARE(int(std::lround(view->x() * ratio)) + testsupport::imageInWidget(box)->x(),
+                     toolkit::toDevicePixels(box.Left(), ratio));
+        }
         qInfo() << "ratio" << w.form.widget()->devicePixelRatioF();
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(SmokeTest)
 #include "tst_smoke.moc"

@@ -1,6 +1,7 @@
 #include "support/readings.h"
 
 #include "support/testsupport.h"
+#include "toolkit/twips.h"
 
 #include <QWidget>
 
@@ -61,30 +62,14 @@ QWidget *windowWidget()
     return Module1::tovrin().form.widget();
 }
 
-int devicePixel(double twips, double ratio)
-{
-    return int(std::lround(twips / 15.0 * ratio));
-}
-
 // Where the strip's image stands in the window: the widget's place, plus
 // where the image starts inside the widget (a device pixel on, at ratio 2,
 // for a strip at a fractional place).
 QPoint originInWindow(const toolkit::PictureBox &box, double ratio, QStringList &problems)
 {
-    QWidget *view = box.widget();
-    const QImage shown = view->grab().toImage();
-    const QImage &drawn = testsupport::stripImage(box);
-    const QPoint widget = view->mapTo(windowWidget(), QPoint(0, 0)) * ratio;
-    for (int dy = 0; dy <= shown.height() - drawn.height(); ++dy) {
-        for (int dx = 0; dx <= shown.width() - drawn.width(); ++dx) {
-            bool same = true;
-            for (int y = 0; y < drawn.height() && same; y += 3)
-                for (int x = 0; x < drawn.width() && same; x += 7)
-                    same = shown.pixel(dx + x, dy + y) == drawn.pixel(x, y);
-            if (same)
-                return widget + QPoint(dx, dy);
-        }
-    }
+    const QPoint widget = box.widget()->mapTo(windowWidget(), QPoint(0, 0)) * ratio;
+    if (const std::optional<QPoint> at = testsupport::imageInWidget(box))
+        return widget + *at;
     problems
         << QStringLiteral("%1 does not show its image").arg(QString::fromStdString(box.Name()));
     return widget;
@@ -211,8 +196,8 @@ std::vector<Division> divisionsShown(const Window &w, const Scale &scale, QStrin
     const QString name = QString::fromStdString(box.Name());
     const QPoint origin = originInWindow(box, w.ratio, problems);
     const int thick = std::max(1, int(std::lround(w.ratio)));
-    const int top = origin.y() + devicePixel(scale.bandTop, w.ratio);
-    const int bottom = origin.y() + devicePixel(scale.bandBottom, w.ratio);
+    const int top = origin.y() + toolkit::toDevicePixels(scale.bandTop, w.ratio);
+    const int bottom = origin.y() + toolkit::toDevicePixels(scale.bandBottom, w.ratio);
     const int first = std::max(origin.x(), w.panel.left());
     const int last =
         std::min(origin.x() + testsupport::stripImage(box).width() - 1, w.panel.right());
@@ -243,7 +228,7 @@ std::vector<Division> divisionsShown(const Window &w, const Scale &scale, QStrin
         const double stripColumn = x - origin.x();
         const Kind &k = scale.kinds[std::size_t(kind)];
         const auto distance = [&](double v) {
-            return std::abs(scale.x(v) / 15.0 * w.ratio - stripColumn);
+            return std::abs(scale.x(v) / toolkit::TwipsPerPixel * w.ratio - stripColumn);
         };
         const double nearest =
             *std::min_element(k.values.begin(), k.values.end(),
@@ -260,7 +245,7 @@ std::vector<Division> divisionsShown(const Window &w, const Scale &scale, QStrin
                                        "where the scale has none")
                             .arg(name, k.colour.name())
                             .arg(stripColumn)
-                            .arg(stripColumn * 15.0 / w.ratio);
+                            .arg(toolkit::toTwips(stripColumn / w.ratio));
         } else {
             found.push_back(Division{x, nearest});
         }

@@ -1,11 +1,14 @@
 #include "support/scalecheck.h"
 
+#include "support/shellcheck.h"
 #include "support/testsupport.h"
+#include "toolkit/twips.h"
 #include "toolkit/fonts.h"
 #include "toolkit/fontrequest.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +20,7 @@ namespace scalecheck
 
 int dev(double twips, const QImage &image)
 {
-    return int(std::lround(twips / 15.0 * image.devicePixelRatio()));
+    return toolkit::toDevicePixels(twips, image.devicePixelRatio());
 }
 
 int thickness(const QImage &image)
@@ -149,7 +152,7 @@ QStringList divisionProblems(const QImage &image, const DivisionSet &set)
         const int x = dev(d.x, image);
         // The nearest device pixel, or either one where the exact place lies so
         // close to halfway that single precision may round it the other way.
-        const double exact = d.x / 15.0 * image.devicePixelRatio();
+        const double exact = d.x / toolkit::TwipsPerPixel * image.devicePixelRatio();
         const int tolerance = std::abs(exact - std::floor(exact) - 0.5) < 0.01 ? 1 : 0;
         int best = -1;
         for (int i = 0; i < int(found.size()); ++i) {
@@ -444,8 +447,8 @@ QStringList lineGaps(const QImage &image, const QColor &colour, double x1, doubl
                      double y2)
 {
     const double ratio = image.devicePixelRatio();
-    const double ax = x1 / 15.0 * ratio, ay = y1 / 15.0 * ratio;
-    const double bx = x2 / 15.0 * ratio, by = y2 / 15.0 * ratio;
+    const double ax = x1 / toolkit::TwipsPerPixel * ratio, ay = y1 / toolkit::TwipsPerPixel * ratio;
+    const double bx = x2 / toolkit::TwipsPerPixel * ratio, by = y2 / toolkit::TwipsPerPixel * ratio;
     const int steps = std::max(1, int(std::ceil(std::hypot(bx - ax, by - ay))));
     QStringList gaps;
     for (int i = 0; i <= steps; ++i) {
@@ -461,14 +464,6 @@ QStringList lineGaps(const QImage &image, const QColor &colour, double x1, doubl
             gaps << QStringLiteral("gap at (%1, %2)").arg(cx).arg(cy);
     }
     return gaps;
-}
-
-toolkit::faults::Refusal refuseNth(const char *control, const QString &operation, int occurrence)
-{
-    return [control = std::string(control), name = operation.toStdString(), occurrence,
-            seen = 0](const toolkit::faults::Operation &op) mutable {
-        return op.control == control && op.name == name && ++seen == occurrence;
-    };
 }
 
 QStringList startRefusing(const toolkit::faults::Refusal &refusal)
@@ -492,8 +487,8 @@ QStringList ScaleTest::refusalProblems(const char *control, const QString &messa
                                        const DivisionSet &stillDrawn) const
 {
     QStringList problems;
-    const QStringList shown =
-        startRefusing(refuseNth(control, refused.operation, refused.occurrence));
+    const QStringList shown = startRefusing(
+        shellcheck::refuseNth(refused.operation.toStdString(), refused.occurrence, control));
     if (shown != QStringList{message})
         problems
             << QStringLiteral("messages shown: \"%1\"").arg(shown.join(QLatin1String("\", \"")));
@@ -557,6 +552,33 @@ void ScaleTest::nothingElse()
     for (const QLineF &l : m_scale.lines)
         allowed << strokeArea(strip, l.x1(), l.y1(), l.x2(), l.y2());
     VERIFY_NO_PROBLEMS(strayInk(strip, allowed));
+}
+
+} // namespace scalecheck
+
+namespace scalecheck
+{
+
+void ScaleTest::refusedStatement_data()
+{
+    QTest::addColumn<OneRefusal>("refused");
+    if (m_scale.refusals.isEmpty())
+        QSKIP("no statement of this scale is refused here");
+    for (const auto &[name, refused] : m_scale.refusals)
+        QTest::newRow(name) << refused;
+}
+
+void ScaleTest::refusedStatement()
+{
+    QFETCH(OneRefusal, refused);
+    const auto restore = qScopeGuard([] { testsupport::startProgram(); });
+    const std::string control = m_scale.strip().Name();
+    const QString procedure = QString::fromStdString(control).mid(3);
+    VERIFY_NO_PROBLEMS(refusalProblems(
+        control.c_str(), QStringLiteral("Error in %1()  Error number is  5").arg(procedure),
+        refused, m_scale.stillDrawn));
+    for (const Printed &text : m_scale.keptExactly)
+        VERIFY_NO_PROBLEMS(textProblems(image(), text, m_scale.texts));
 }
 
 } // namespace scalecheck

@@ -194,9 +194,6 @@ QStringList strayInk(const QImage &image, const QList<QRect> &allowed);
 QStringList lineGaps(const QImage &image, const QColor &colour, double x1, double y1, double x2,
                      double y2);
 
-// Refuses the occurrence-th request for the operation on the control.
-toolkit::faults::Refusal refuseNth(const char *control, const QString &operation, int occurrence);
-
 // Runs the program's start-up afresh under the refusal and answers the
 // message boxes: their texts.
 QStringList startRefusing(const toolkit::faults::Refusal &refusal);
@@ -218,6 +215,12 @@ struct Scale {
     Texts texts;
     Divisions foreground; // divisions in the foreground colour, dark like text
     QList<QLineF> lines;  // other foreground strokes, in twips
+    // Statements refused at start-up one at a time, a named row each, and
+    // what every such start-up must still draw: these divisions, and these
+    // texts exactly as in a clean one.
+    QList<QPair<const char *, OneRefusal>> refusals;
+    DivisionSet stillDrawn;
+    Texts keptExactly;
 };
 
 // The checks every scale's test runs, one slot each; a scale's test class
@@ -254,6 +257,10 @@ private slots:
     void texts();
     // Dark ink only where a text, the axis or a foreground stroke stands.
     void nothingElse();
+    void refusedStatement_data();
+    // Reported once under the scale procedure's own head and skipped; the
+    // loop it stood in and the rest of the scale go on.
+    void refusedStatement();
 
 private:
     Scale m_scale;

@@ -1,5 +1,7 @@
 #include "support/shellcheck.h"
 
+#include "support/testsupport.h"
+
 #include "shell/tovrin.h"
 #include "toolkit/datetext.h"
 #include "toolkit/picturebox.h"
@@ -72,27 +74,16 @@ QRect rectIn(const QWidget *widget, const QWidget *ancestor)
 QRect shownImageRect(const toolkit::PictureBox &box)
 {
     const QWidget *view = box.clientArea();
-    const QImage &drawn = box.view()->image();
+    const QImage &drawn = testsupport::stripImage(box);
     const QImage shown = const_cast<QWidget *>(view)->grab().toImage();
     const double ratio = shown.devicePixelRatio();
-    const int reach = int(std::ceil(ratio)) + 1;
-    for (int dy = 0; dy <= reach; ++dy) {
-        for (int dx = 0; dx <= reach; ++dx) {
-            if (dx + drawn.width() > shown.width() || dy + drawn.height() > shown.height())
-                continue;
-            bool same = true;
-            for (int y = 0; y < drawn.height() && same; ++y)
-                for (int x = 0; x < drawn.width() && same; ++x)
-                    same = shown.pixel(dx + x, dy + y) == drawn.pixel(x, y);
-            if (same) {
-                const QPoint origin = view->mapToParent(QPoint(0, 0));
-                return QRect(int(std::lround(origin.x() * ratio)) + dx,
-                             int(std::lround(origin.y() * ratio)) + dy, drawn.width(),
-                             drawn.height());
-            }
-        }
-    }
-    return {};
+    const std::optional<QPoint> at = testsupport::findImage(
+        shown, drawn, testsupport::Compare::Every, int(std::ceil(ratio)) + 1);
+    if (!at)
+        return {};
+    const QPoint origin = view->mapToParent(QPoint(0, 0));
+    return QRect(int(std::lround(origin.x() * ratio)) + at->x(),
+                 int(std::lround(origin.y() * ratio)) + at->y(), drawn.width(), drawn.height());
 }
 
 QStringList strayPixels(const QImage &formGrab, const QWidget *form, const QColor &colour)

@@ -10,6 +10,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace testsupport
 {
 
@@ -57,6 +59,43 @@ QImage grab(const toolkit::Control &control)
 const QImage &stripImage(const toolkit::PictureBox &box)
 {
     return box.view()->image();
+}
+
+bool blank(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(192, 255, 192))
+                return false;
+    return true;
+}
+
+std::optional<QPoint> findImage(const QImage &shown, const QImage &drawn, Compare compare,
+                                int reach)
+{
+    const int stepY = compare == Compare::Sampled ? 3 : 1;
+    const int stepX = compare == Compare::Sampled ? 7 : 1;
+    int lastY = shown.height() - drawn.height(), lastX = shown.width() - drawn.width();
+    if (reach >= 0) {
+        lastY = std::min(lastY, reach);
+        lastX = std::min(lastX, reach);
+    }
+    for (int dy = 0; dy <= lastY; ++dy) {
+        for (int dx = 0; dx <= lastX; ++dx) {
+            bool same = true;
+            for (int y = 0; y < drawn.height() && same; y += stepY)
+                for (int x = 0; x < drawn.width() && same; x += stepX)
+                    same = shown.pixel(dx + x, dy + y) == drawn.pixel(x, y);
+            if (same)
+                return QPoint(dx, dy);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<QPoint> imageInWidget(const toolkit::PictureBox &box)
+{
+    return findImage(box.widget()->grab().toImage(), stripImage(box), Compare::Sampled);
 }
 
 } // namespace testsupport

@@ -12,8 +12,11 @@
 #include <QColor>
 #include <QImage>
 #include <QObject>
+#include <QPoint>
 #include <QStringList>
 #include <QTimer>
+
+#include <optional>
 
 namespace testsupport
 {
@@ -48,6 +51,21 @@ QImage grab(const toolkit::Control &control);
 // The retained image of a strip, at the device pixel ratio it was drawn at.
 const QImage &stripImage(const toolkit::PictureBox &box);
 
+// Whether an image shows nothing but the strips' light green background.
+bool blank(const QImage &image);
+
+// Where drawn stands pixel for pixel in shown, in device pixels: the first
+// offset, row by row, up to reach each way (reach < 0: every offset where it
+// fits). Sampled compares every third row and seventh column only. None when
+// shown does not hold it.
+enum class Compare { Every, Sampled };
+std::optional<QPoint> findImage(const QImage &shown, const QImage &drawn, Compare compare,
+                                int reach = -1);
+
+// Where a strip's retained image stands in a grab of the strip's widget, in
+// device pixels, found by its pixels; none when the widget does not show it.
+std::optional<QPoint> imageInWidget(const toolkit::PictureBox &box);
+
 inline QColor rgbOf(toolkit::Colour c)
 {
     return QColor(toolkit::redOf(c), toolkit::greenOf(c), toolkit::blueOf(c));
@@ -66,6 +84,3 @@ inline QColor rgbOf(toolkit::Colour c)
             Module1::Unload();                                                                     \
         return status;                                                                             \
     }
-
-// Marks a test file to be run a second time at device pixel ratio 2.
-#define DRAVICON_ALSO_AT_RATIO_2

@@ -2,6 +2,19 @@
 # their own. Source it after setting $work (a scratch folder) and defining
 # fatal; it sets $xvfb_pid, which the caller's cleanup kills.
 
+# poll_until <seconds> <command...>: runs the command every tenth of a second
+# until it succeeds; fails when the deadline passes first. What the screen
+# shows is compared only once it holds still, never after a fixed wait.
+poll_until()
+{
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
+
 # start_own_xvfb <first display number>: starts Xvfb on the first free number
 # from there and exports DISPLAY. Other tests may be starting servers at the
 # same moment, so a display is ours only when its lock file names our server.
