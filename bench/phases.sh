@@ -49,7 +49,7 @@ profile()  # profile <name> <program>: inclusive instructions per function
         LC_ALL=C.UTF-8 BENCH_STEADY_MS="$steady" "$build/bench/bench_painted" \
         valgrind --tool=callgrind --callgrind-out-file="$work/$1.out" "$2" \
         >/dev/null 2>"$work/$1.log"
-    callgrind_annotate --inclusive=yes --threshold=100 "$work/$1.out" 2>/dev/null |
+    callgrind_annotate --inclusive=yes --threshold=100 --auto=no "$work/$1.out" 2>/dev/null |
         sed -n 's/^ *\([0-9,]*\) ([ 0-9.%]*) *\(.*\)$/\1\t\2/p' | tr -d , >"$work/$1.inc"
 }
 profile program "$build/dravicon" &
@@ -57,10 +57,14 @@ first=$!
 profile baseline "$build/bench/bench_baseline"
 wait "$first"
 
-# cost <file> <pattern>: the summed inclusive count of the functions matching
+# cost <file> <pattern>: the inclusive count of the functions matching, each
+# counted once (callgrind lists a function once per source file it spans)
 cost()
 {
-    awk -F'\t' -v pattern="$2" '$2 ~ pattern { sum += $1 } END { print sum + 0 }' "$1"
+    awk -F'\t' -v pattern="$2" '$2 ~ pattern {
+        name = $2; sub(/^[^:]*:/, "", name); sub(/ \[.*$/, "", name)
+        if ($1 > most[name]) most[name] = $1
+    } END { for (n in most) sum += most[n]; print sum + 0 }' "$1"
 }
 row()  # row <label> <program> <baseline>
 {
@@ -70,17 +74,17 @@ row()  # row <label> <program> <baseline>
 for who in program baseline; do
     f=$work/$who.inc
     total=$(cost "$f" 'PROGRAM TOTALS')
-    main=$(cost "$f" '^[^ ]*:main \[')
+    main=$(cost "$f" '^[^ ]*:main( \[|$)')
     qapp=$(cost "$f" '^\?\?\?:QApplication::QApplication\(int&')
-    fontdb=$(cost "$f" 'QFontDatabasePrivate::ensureFontDatabase\(\) \[')
-    exec=$(cost "$f" '^\?\?\?:QCoreApplication::exec\(\) \[')
+    fontdb=$(cost "$f" 'QFontDatabasePrivate::ensureFontDatabase\(\)( \[|$)')
+    exec=$(cost "$f" '^\?\?\?:QCoreApplication::exec\(\)( \[|$)')
     if [[ $who == program ]]; then
-        load=$(cost "$f" ':Module1::Load\(\) \[')
-        scales=$(cost "$f" ':Module1::(head|LG|PIC[A-H])\(\) \[')
-        show=$(cost "$f" ':toolkit::Form::Show\(\) \[')
+        load=$(cost "$f" ':Module1::Load\(\)( \[|$)')
+        scales=$(cost "$f" ':Module1::(head|LG|PIC[A-H])\(\)( \[|$)')
+        show=$(cost "$f" ':toolkit::Form::Show\(\)( \[|$)')
         controls=$((load - fontdb))
     else
-        show=$(cost "$f" '^\?\?\?:QWidget::show\(\) \[')
+        show=$(cost "$f" '^\?\?\?:QWidget::show\(\)( \[|$)')
         scales=0
         controls=$((main - qapp - exec - show))
         show=$((show - fontdb))
