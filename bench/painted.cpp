@@ -11,7 +11,8 @@
 // stayed unchanged for a while. The CPU time is what the process's threads had
 // used by then, which a busy machine distorts less than the clock; the peak
 // is the process's VmHWM.
-// The program is then ended with SIGTERM.
+// The program is then ended with SIGTERM. BENCH_STEADY_MS=<ms> sets how long
+// the window must stay unchanged (600 unless given).
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -132,7 +133,9 @@ int main(int argc, char **argv)
         }
     }
 
-    constexpr double SteadyMs = 600;
+    // Under a profiler the window may stay unpainted for longer than this.
+    const char *steady = std::getenv("BENCH_STEADY_MS");
+    const double SteadyMs = steady ? std::atof(steady) : 600;
     unsigned long long last = 0;
     double lastChange = 0, firstSeen = 0;
     for (;;) {
@@ -146,7 +149,7 @@ int main(int argc, char **argv)
         } else if (at - lastChange > SteadyMs) {
             break;
         }
-        if (msSince(start) > 20000) {
+        if (msSince(start) > 20000 + SteadyMs) {
             std::fprintf(stderr, "bench_painted: the window never settled\n");
             break;
         }

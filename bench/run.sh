@@ -4,7 +4,7 @@
 #   start-up  exec to the nomogram painted on an X display of our own, and the
 #             CPU time used by then, against a bare Qt window of the same size
 #             showing one line of text; median of RUNS runs each, alternating;
-#             goal at most 1.10x
+#             goal at most 1.10x for both
 #   memory    peak resident size (VmHWM) at that point, against the same bare
 #             window; goal at most 10 MiB more
 #   sliding   one thumb move to the repainted window, p50 and p99 over EVENTS
@@ -96,7 +96,9 @@ printf '  bare window%7.1f ms / %7.1f ms\n' "$b_map" "$b_start"
 awk -v p="$p_start" -v b="$b_start" 'BEGIN {
     r = p / b; printf "  ratio %.2fx  (goal at most 1.10x: %s)\n", r, r <= 1.10 ? "met" : "missed" }'
 awk -v p="$p_cpu" -v b="$b_cpu" 'BEGIN {
-    printf "  CPU time used by then: dravicon %.1f ms, bare window %.1f ms, ratio %.2fx\n", p, b, p / b }'
+    r = p / b
+    printf "  CPU time used by then: dravicon %.1f ms, bare window %.1f ms, ratio %.2fx  (goal at most 1.10x: %s)\n",
+        p, b, r, r <= 1.10 ? "met" : "missed" }'
 echo "  painted, every run: dravicon $(field "$work/program" painted | tr '\n' ' ')"
 echo "                      bare     $(field "$work/baseline" painted | tr '\n' ' ')"
 echo

@@ -7,10 +7,25 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QWidget>
 
 namespace toolkit
 {
+
+namespace
+{
+// Read as the PNG it is: an image whose format is left to be guessed first
+// loads every image-format plug-in on the machine to ask it.
+QImage readPng(const char *resource)
+{
+    QImageReader reader(QString::fromLatin1(resource), "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+} // namespace
 
 class FormWidget : public QWidget
 {
@@ -35,7 +50,7 @@ Form::Form(const Style &style) : m_widget(new FormWidget)
     m_widget->setPalette(palette);
     m_widget->setAutoFillBackground(true);
     if (style.icon)
-        m_widget->setWindowIcon(QIcon(QString::fromLatin1(style.icon)));
+        m_widget->setWindowIcon(QIcon(QPixmap::fromImage(readPng(style.icon))));
 }
 
 Form::~Form()

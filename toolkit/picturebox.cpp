@@ -60,6 +60,8 @@ PictureBox::PictureBox(Container &parent, std::string name, const TwipRect &plac
     attach(outer, place);
 }
 
+PictureBox::~PictureBox() = default;
+
 QWidget *PictureBox::clientArea() const
 {
     return m_view;
@@ -79,7 +81,7 @@ void PictureBox::placeWidget()
     const double r = m_view->ratio();
     const int devX = toDevicePixels(Left(), r), devY = toDevicePixels(Top(), r);
     const int x = int(std::floor(devX / r)), y = int(std::floor(devY / r));
-    const QSize image = m_view->image().size();
+    const QSize image = m_view->imageSize();
     const QPointF offset(devX - x * r, devY - y * r);
     m_view->setDeviceOffset(offset);
     m_view->setGeometry(x, y, int(std::ceil((offset.x() + image.width()) / r)),
@@ -154,14 +156,20 @@ void PictureBox::Print(const std::string &text)
 {
     faults::perform("Print", Name());
     ++s_drawingOperations;
-    FontRequest request;
-    request.points = m_fontSize;
-    const QFont font = makeFont(request);
+    // One font object for every text of the same size, so that its glyphs and
+    // metrics are looked up once.
+    if (!m_printFont || m_printFontSize != m_fontSize) {
+        FontRequest request;
+        request.points = m_fontSize;
+        m_printFont = std::make_unique<QFont>(makeFont(request));
+        m_printLineTwips = toTwips(QFontMetricsF(*m_printFont).height());
+        m_printFontSize = m_fontSize;
+    }
     m_view->addMark(Mark{Mark::Text, m_currentX, m_currentY, m_currentX, m_currentY, m_foreground,
-                         QString::fromStdString(text), font});
+                         QString::fromStdString(text), *m_printFont});
     // The next text line starts at the left edge, one line further down.
     m_currentX = 0.0f;
-    m_currentY += float(toTwips(QFontMetricsF(font).height()));
+    m_currentY += float(m_printLineTwips);
 }
 
 } // namespace toolkit

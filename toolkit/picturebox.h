@@ -12,7 +12,10 @@
 #include "toolkit/colour.h"
 #include "toolkit/control.h"
 
+#include <memory>
 #include <string>
+
+class QFont;
 
 namespace toolkit
 {
@@ -29,6 +32,7 @@ public:
     };
 
     PictureBox(Container &parent, std::string name, const TwipRect &place, const Style &style);
+    ~PictureBox() override;
 
     QWidget *clientArea() const override;
 
@@ -65,6 +69,9 @@ private:
     double m_fontSize = 8.25;
     float m_currentX = 0.0f;
     float m_currentY = 0.0f;
+    std::unique_ptr<QFont> m_printFont;
+    double m_printFontSize = 0.0;
+    double m_printLineTwips = 0.0;
 };
 
 } // namespace toolkit

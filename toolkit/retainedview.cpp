@@ -3,12 +3,13 @@
 #include "toolkit/qtcolour.h"
 #include "toolkit/twips.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace toolkit
 {
@@ -37,31 +38,56 @@ double RetainedView::currentRatio() const
     return devicePixelRatioF();
 }
 
+QSize RetainedView::imageSize() const
+{
+    return QSize(std::max(1, toDevicePixels(m_widthTwips, m_ratio)),
+                 std::max(1, toDevicePixels(m_heightTwips, m_ratio)));
+}
+
+// Starts the image afresh at the screen's ratio: every mark is drawn again
+// when the image is next needed.
 void RetainedView::rasterise()
 {
     ++s_rasterisations;
     m_ratio = currentRatio();
-    const QSize size(std::max(1, toDevicePixels(m_widthTwips, m_ratio)),
-                     std::max(1, toDevicePixels(m_heightTwips, m_ratio)));
-    m_image = QImage(size, QImage::Format_RGB32);
-    m_image.fill(toQColor(m_background));
-    if (!m_pictureSource.isEmpty())
-        drawPicture();
-    for (const Mark &mark : m_marks)
-        draw(mark);
-    m_image.setDevicePixelRatio(m_ratio);
+    m_image = QImage();
+    m_drawn = 0;
 }
 
-void RetainedView::draw(const Mark &mark)
+const QImage &RetainedView::image() const
+{
+    const bool fresh = m_image.isNull();
+    if (fresh) {
+        m_image = QImage(imageSize(), QImage::Format_RGB32);
+        m_image.fill(toQColor(m_background));
+        if (!m_pictureSource.isEmpty())
+            drawPicture();
+        m_drawn = 0;
+    }
+    if (m_drawn < m_marks.size()) {
+        m_image.setDevicePixelRatio(1.0);
+        // The painter works on the image's own pixels, not on those of a copy
+        // someone still holds of an earlier state.
+        m_image.detach();
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (; m_drawn < m_marks.size(); ++m_drawn)
+            draw(m_marks[m_drawn], painter);
+        painter.end();
+        m_image.setDevicePixelRatio(m_ratio);
+    } else if (fresh) {
+        m_image.setDevicePixelRatio(m_ratio);
+    }
+    return m_image;
+}
+
+void RetainedView::draw(const Mark &mark, QPainter &painter) const
 {
     const double r = m_ratio;
     const QColor colour = toQColor(mark.colour);
     // A stroke is one logical pixel wide, whole device pixels thick.
     const int thick = std::max(1, int(std::lround(r)));
     const int x1 = toDevicePixels(mark.x1, r), y1 = toDevicePixels(mark.y1, r);
-    m_image.setDevicePixelRatio(1.0);
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
     switch (mark.kind) {
     case Mark::Point:
         painter.fillRect(x1, y1, thick, thick, colour);
@@ -84,11 +110,13 @@ void RetainedView::draw(const Mark &mark)
         break;
     }
     case Mark::Text: {
+        painter.save();
         painter.setPen(colour);
         painter.scale(r, r);
         painter.setFont(mark.font);
         const QFontMetricsF metrics(mark.font, &m_image);
         painter.drawText(QPointF(x1 / r, y1 / r + metrics.ascent()), mark.text);
+        painter.restore();
         break;
     }
     }
@@ -97,36 +125,30 @@ void RetainedView::draw(const Mark &mark)
 void RetainedView::addMark(Mark mark)
 {
     m_marks.push_back(std::move(mark));
-    if (m_ratio != currentRatio()) {
+    if (m_ratio != currentRatio())
         rasterise();
-    } else {
-        draw(m_marks.back());
-        m_image.setDevicePixelRatio(m_ratio);
-    }
     update();
 }
 
 void RetainedView::setPicture(const QString &resource)
 {
     m_pictureSource = resource;
-    m_pictureShown = false;
+    m_picture = QImage();
+    m_image = QImage();
+    m_drawn = 0;
     update();
 }
 
 // The pages' pictures are decoded when first shown, not while the program
 // starts: most sessions never look at them.
-void RetainedView::drawPicture()
+void RetainedView::drawPicture() const
 {
     if (m_picture.isNull())
         m_picture = QImage(m_pictureSource).convertToFormat(QImage::Format_RGB32);
-    m_image.setDevicePixelRatio(1.0);
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     // One picture pixel to one logical pixel.
     painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) * m_ratio), m_picture);
-    painter.end();
-    m_image.setDevicePixelRatio(m_ratio);
-    m_pictureShown = true;
 }
 
 void RetainedView::setDeviceOffset(QPointF offset)
@@ -137,18 +159,44 @@ void RetainedView::setDeviceOffset(QPointF offset)
     update();
 }
 
+// A window moved to a screen of another ratio: the image is redone for it and
+// the owner places the widget anew, before anything is painted there.
+void RetainedView::followRatio()
+{
+    if (m_ratio == currentRatio())
+        return;
+    rasterise();
+    placeAgain();
+}
+
+void RetainedView::placeAgain()
+{
+    if (onRatioChange)
+        onRatioChange();
+    update();
+}
+
+bool RetainedView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ScreenChangeInternal)
+        followRatio();
+    return QWidget::event(event);
+}
+
 void RetainedView::paintEvent(QPaintEvent *event)
 {
+    // A ratio that changed while the window kept its screen: the image follows
+    // at once, the widget's place once this paint is over, so that painting
+    // never moves a widget.
     if (m_ratio != currentRatio()) {
         rasterise();
-        if (onRatioChange)
-            onRatioChange();
+        QMetaObject::invokeMethod(
+            this, [this] { placeAgain(); }, Qt::QueuedConnection);
     }
-    if (!m_pictureShown && !m_pictureSource.isEmpty())
-        drawPicture();
+    const QImage &shown = image();
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawImage(QPointF(m_offset.x() / m_ratio, m_offset.y() / m_ratio), m_image);
+    painter.drawImage(QPointF(m_offset.x() / m_ratio, m_offset.y() / m_ratio), shown);
 }
 
 } // namespace toolkit

@@ -5,6 +5,10 @@
 // screen's device pixel ratio. Painting only copies the image; the list is
 // replayed only when the ratio changes, so the box stays sharp on any screen
 // without the program drawing anything again.
+//
+// Marks are taken at once and rasterised together, in the order they came,
+// when the image is next looked at or shown: a scale's thousand strokes then
+// cost one painter, not a thousand, and a page nobody opens costs no image.
 
 #include "toolkit/colour.h"
 
@@ -14,8 +18,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <cstddef>
 #include <functional>
 #include <vector>
+
+class QPainter;
 
 namespace toolkit
 {
@@ -50,27 +57,34 @@ public:
     // owner can place the widget anew.
     std::function<void()> onRatioChange;
 
-    const QImage &image() const { return m_image; }
+    // The image with every mark so far; its size in device pixels.
+    const QImage &image() const;
+    QSize imageSize() const;
     static long rasterisations();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void rasterise();
-    void drawPicture();
-    void draw(const Mark &mark);
+    void followRatio();
+    void placeAgain();
+    void drawPicture() const;
+    void draw(const Mark &mark, QPainter &painter) const;
 
     Colour m_background;
     double m_widthTwips;
     double m_heightTwips;
     double m_ratio = 0.0;
     QPointF m_offset;
-    QImage m_image;
     QString m_pictureSource;
-    QImage m_picture;
-    bool m_pictureShown = false;
     std::vector<Mark> m_marks;
+    // The image is made when first needed and holds the first m_drawn marks.
+    mutable QImage m_image;
+    mutable QImage m_picture;
+    mutable bool m_pictureShown = false;
+    mutable std::size_t m_drawn = 0;
 };
 
 } // namespace toolkit

@@ -1,0 +1,77 @@
+// Prints a fingerprint of everything the window shows at start-up, of each
+// strip's retained image, and of the window after each page switch and a
+// slider move, one line each. Changes meant to leave the window as it is
+// compare these lines before and after, at device pixel ratios 1, 1.5 and 2
+// (QT_SCALE_FACTOR, offscreen): bench/pixels.sh.
+//   bench_pixels
+
+#include "nomogram/module1.h"
+#include "shell/title.h"
+#include "shell/tovrin.h"
+#include "toolkit/application.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/retainedview.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QWindow>
+
+#include <cstdio>
+
+namespace
+{
+void print(const char *what, QImage image)
+{
+    image = image.convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
+                                    image.width() * 4));
+    std::printf("%-12s %4dx%-4d %s\n", what, image.width(), image.height(),
+                hash.result().toHex().constData());
+}
+
+void settle(QWidget *window)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window->windowHandle() && window->windowHandle()->isExposed()) &&
+           waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    QCoreApplication::processEvents();
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    (void)argc;
+    toolkit::Application application(argv[0], Module1::ApplicationTitle);
+    Module1::MAIN();
+    Module1::Tovrin &w = Module1::tovrin();
+    QWidget *form = w.form.widget();
+    settle(form);
+    print("window", form->grab().toImage());
+    const toolkit::PictureBox *strips[] = {&w.picPICA, &w.picPICB, &w.picPICC, &w.picPICD,
+                                           &w.picPICE, &w.picPICF, &w.picPICG, &w.picPICH};
+    for (const toolkit::PictureBox *strip : strips)
+        print(strip->Name().c_str(), strip->view()->image());
+    w.scrSCROLL.setValue(9000);
+    w.scrSCROLL2.setValue(23000);
+    QCoreApplication::processEvents();
+    print("slid", form->grab().toImage());
+    w.cmdInstr_Click();
+    QCoreApplication::processEvents();
+    print("instructions", form->grab().toImage());
+    w.cmdInfo_Click();
+    QCoreApplication::processEvents();
+    print("company", form->grab().toImage());
+    w.cmdNomogram_Click();
+    QCoreApplication::processEvents();
+    print("nomogram", form->grab().toImage());
+    std::printf("drawing operations %ld, rasterisations %ld\n",
+                toolkit::PictureBox::drawingOperations(), toolkit::RetainedView::rasterisations());
+    Module1::Unload();
+    return 0;
+}
