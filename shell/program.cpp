@@ -1,12 +1,20 @@
 #include "shell/main.h"
 #include "shell/title.h"
 #include "shell/tovrin.h"
+#include "shell/version.h"
 #include "toolkit/application.h"
+#include "toolkit/commandline.h"
 #include "toolkit/events.h"
 
-int main(int, char **argv)
+int main(int argc, char **argv)
 {
-    toolkit::Application application(argv[0], Module1::ApplicationTitle);
+    // --help and --version are answered, and a mistyped option refused,
+    // before any display is opened.
+    const toolkit::CommandLine commandLine =
+        toolkit::readCommandLine(argc, argv, Module1::VersionNumber);
+    if (commandLine.status >= 0)
+        return commandLine.status;
+    toolkit::Application application(commandLine, Module1::ApplicationTitle);
     try {
         Module1::MAIN();
     } catch (const toolkit::RuntimeError &error) {

@@ -1,6 +1,7 @@
 #include "shell/tovrin.h"
 
 #include "nomogram/sliders.h"
+#include "shell/version.h"
 
 #include <memory>
 
@@ -49,7 +50,7 @@ PictureBox::Style nomogramPage()
 } // namespace
 
 TovrinFrame::TovrinFrame()
-    : form({"Dravicon     v2.3", {1080, 450, 9900, 7620}, WindowGreen, ":/assets/icon.png"}),
+    : form({WindowCaption, {1080, 450, 9900, 7620}, WindowGreen, ":/assets/icon.png"}),
       picPIC(form, "picPIC", {240, 200, 9500, 7000}, nomogramPage())
 {
 }

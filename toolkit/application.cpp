@@ -14,9 +14,6 @@ namespace toolkit
 
 namespace
 {
-int s_argc = 1;
-char *s_argv[2] = {nullptr, nullptr};
-
 // While the display is being opened, Qt's own complaints are held back: if it
 // cannot open one it aborts, and one plain line says more than its dump.
 void quietOpening(QtMsgType type, const QMessageLogContext &, const QString &)
@@ -36,13 +33,23 @@ void quietOpening(QtMsgType type, const QMessageLogContext &, const QString &)
 } // namespace
 
 Application::Application(const char *programPath, const std::string &title)
+    : Application(CommandLine{-1, {programPath}, false}, title)
 {
-    // The program takes no command line: Qt sees only the program's name.
-    s_argv[0] = const_cast<char *>(programPath);
+}
+
+Application::Application(const CommandLine &commandLine, const std::string &title)
+    : m_arguments(commandLine.toolkitArguments)
+{
+    for (std::string &argument : m_arguments)
+        m_argv.push_back(argument.data());
+    m_argc = static_cast<int>(m_argv.size());
+    m_argv.push_back(nullptr);
     const QtMessageHandler previous = qInstallMessageHandler(quietOpening);
-    m_app = std::make_unique<QApplication>(s_argc, s_argv);
+    m_app = std::make_unique<QApplication>(m_argc, m_argv.data());
     qInstallMessageHandler(previous);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The window is drawn in Fusion unless the command line chose a style.
+    if (!commandLine.styleGiven)
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("dravicon"));
     QApplication::setDesktopFileName(QStringLiteral("example.tovrin.Dravicon"));
     setApplicationTitle(title);

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# The manual page renders without a warning from man or groff, and tells the
+# options the program answers.
+#
+# usage: e2e_manpage.sh <path of dravicon> <tests build directory>
+set -uo pipefail
+
+build=$(dirname "$(realpath "${1:?usage: $0 <dravicon> <tests build dir>}")")
+page=$build/packaging/dravicon.1
+[[ -f $page ]] || { echo "FAIL: no $page"; exit 1; }
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+text=$(MANWIDTH=80 man --warnings -l "$page" 2>"${TMPDIR:-/tmp}/e2e_manpage.$$")
+warnings=$(cat "${TMPDIR:-/tmp}/e2e_manpage.$$")
+rm -f "${TMPDIR:-/tmp}/e2e_manpage.$$"
+[[ -z $warnings ]] || fail "man warns: $warnings"
+for want in NAME SYNOPSIS OPTIONS 'KEYS AND MOUSE' FILES 'EXIT STATUS' --version --help \
+    "$("$1" --version | sed 's/dravicon/Dravicon/')"; do
+    grep -qF -- "$want" <<<"$text" || fail "the page lacks '$want'"
+done
+(($(wc -L <<<"$text") <= 80)) || fail "lines wider than 80 columns"
+((failures == 0)) || exit 1
+echo "e2e_manpage: renders without a warning"
