@@ -1,5 +1,7 @@
 #include "nomogram/sliders.h"
 
+#include "nomogram/reading.h"
+
 #include "shell/tovrin.h"
 
 namespace Module1
@@ -7,13 +9,14 @@ namespace Module1
 
 namespace
 {
+// Each strip's Left follows its law in nomogram/reading.h.
 // Upper strips: one decade of frequency (2000 twips) is 6400 units of value.
 void moveUpperStrips()
 {
     Tovrin &w = tovrin();
-    w.picPICB.setLeft(float(double(w.scrSCROLL.Value()) / 3.2 - 4668));
-    w.picPICC.setLeft(float(double(w.scrSCROLL.Value()) / 3.2 - 4274));
-    w.picPICD.setLeft(float(double(w.scrSCROLL.Value()) / 3.2 - 4574));
+    w.picPICB.setLeft(PICBSlides.left(w.scrSCROLL.Value()));
+    w.picPICC.setLeft(PICCSlides.left(w.scrSCROLL.Value()));
+    w.picPICD.setLeft(PICDSlides.left(w.scrSCROLL.Value()));
 }
 
 // Lower strips: the range strip moves twice as far as the diameter strip, so
@@ -21,8 +24,8 @@ void moveUpperStrips()
 void moveLowerStrips()
 {
     Tovrin &w = tovrin();
-    w.picPICF.setLeft(float(double(w.scrSCROLL2.Value()) / 4 - 3731));
-    w.picPICG.setLeft(float(double(w.scrSCROLL2.Value()) / 8 - 900));
+    w.picPICF.setLeft(PICFSlides.left(w.scrSCROLL2.Value()));
+    w.picPICG.setLeft(PICGSlides.left(w.scrSCROLL2.Value()));
 }
 } // namespace
 
