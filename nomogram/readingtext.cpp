@@ -127,8 +127,10 @@ std::string copiedText(const Readings &r, const std::optional<SetEntry> &entry)
     text += line("3 dB beamwidth", r.beamwidth3dB, "deg");
     text += line("10 dB beamwidth", r.beamwidth10dB, "deg");
     text += line("Gain at 100 %", r.gainAt100, "dBi");
-    if (entry) {
-        const std::string name = "Gain at " + significant(entry->efficiency, 4) + " %";
+    if (entry && entry->efficiency != 100) {
+        char shortest[32];
+        const auto end = std::to_chars(shortest, shortest + sizeof shortest, entry->efficiency).ptr;
+        const std::string name = "Gain at " + std::string(shortest, end) + " %";
         text += line(name.c_str(), r.gainAt(entry->efficiency), "dBi");
     }
     text += line("D\u00b2\u00b7f", r.diameterSquaredTimesFrequency, "m\u00b2\u00b7GHz");

@@ -17,12 +17,17 @@ namespace
 // What the last Set asked for, as long as the sliders stand where it put
 // them; the user moving a slider forgets it.
 std::optional<SetEntry> s_entry;
+int s_setUpper = 0;
+int s_setLower = 0;
 std::unique_ptr<toolkit::EntryDialog> s_setDialog;
 
 void copyReadings(Tovrin &w)
 {
-    toolkit::copyToClipboard(
-        copiedText(readingsAt(w.scrSCROLL.Value(), w.scrSCROLL2.Value()), s_entry));
+    const int upper = w.scrSCROLL.Value();
+    const int lower = w.scrSCROLL2.Value();
+    if (upper != s_setUpper || lower != s_setLower)
+        s_entry.reset();
+    toolkit::copyToClipboard(copiedText(readingsAt(upper, lower), s_entry));
 }
 
 TypedEntry typedEntry(const std::vector<std::string> &typed)
@@ -55,6 +60,8 @@ void setDiameterAndFrequency(Tovrin &w)
     if (c.lower)
         w.scrSCROLL2.setValue(*c.lower);
     s_entry = c.entry;
+    s_setUpper = w.scrSCROLL.Value();
+    s_setLower = w.scrSCROLL2.Value();
 }
 } // namespace
 
