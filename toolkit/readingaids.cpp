@@ -111,12 +111,14 @@ void showTextUnderPointer(PictureBox &box, std::function<std::string(double x)> 
     widget->installEventFilter(new PointerText(box, std::move(text)));
 }
 
+// The keys work in the whole window while the page is on view: a shortcut of
+// a hidden widget does not fire.
 void addPageCommands(PictureBox &page, std::vector<PageCommand> commands)
 {
     QWidget *widget = page.clientArea();
     for (const PageCommand &command : commands) {
         auto *shortcut = new QShortcut(keyOf(command.key), widget);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, widget, [run = command.run] { run(); });
     }
     auto *menu = new PageMenu(widget, std::move(commands));
@@ -129,7 +131,7 @@ void addPageCommands(PictureBox &page, std::vector<PageCommand> commands)
     for (const QKeySequence &key :
          {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
         auto *shortcut = new QShortcut(key, widget);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        shortcut->setContext(Qt::WindowShortcut);
         QObject::connect(shortcut, &QShortcut::activated, menu,
                          [menu] { menu->popupFromKeyboard(); });
     }
