@@ -1,19 +1,21 @@
 #include "nomogram/sliders.h"
 
 #include "nomogram/panel.h"
+#include "nomogram/reading.h"
 
 namespace Module1
 {
 
 namespace
 {
+// Each strip's Left follows its law in nomogram/reading.h.
 // Upper strips: one decade of frequency (2000 twips) is 6400 units of value.
 void moveUpperStrips()
 {
     NomogramPanel &w = panel();
-    w.picPICB.setLeft(float(double(w.scrSCROLL.Value()) / 3.2 - 4668));
-    w.picPICC.setLeft(float(double(w.scrSCROLL.Value()) / 3.2 - 4274));
-    w.picPICD.setLeft(float(double(w.scrSCROLL.Value()) / 3.2 - 4574));
+    w.picPICB.setLeft(PICBSlides.left(w.scrSCROLL.Value()));
+    w.picPICC.setLeft(PICCSlides.left(w.scrSCROLL.Value()));
+    w.picPICD.setLeft(PICDSlides.left(w.scrSCROLL.Value()));
 }
 
 // Lower strips: the range strip moves twice as far as the diameter strip, so
@@ -21,8 +23,8 @@ void moveUpperStrips()
 void moveLowerStrips()
 {
     NomogramPanel &w = panel();
-    w.picPICF.setLeft(float(double(w.scrSCROLL2.Value()) / 4 - 3731));
-    w.picPICG.setLeft(float(double(w.scrSCROLL2.Value()) / 8 - 900));
+    w.picPICF.setLeft(PICFSlides.left(w.scrSCROLL2.Value()));
+    w.picPICG.setLeft(PICGSlides.left(w.scrSCROLL2.Value()));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "shell/tovrin.h"
 
 #include "nomogram/sliders.h"
+#include "shell/readouts.h"
 #include "shell/version.h"
 
 #include <memory>
@@ -94,6 +95,7 @@ Tovrin::Tovrin()
     form.setFocusOrder({&picPIC, &scrSCROLL, &scrSCROLL2, &picPICA, &picPICB, &picPICD, &picPICE,
                         &picPICC, &picPICG, &picPICH, &picPICF, &cmdInstr, &cmdNomogram, &cmdInfo,
                         &picPICJ, &picPICK});
+    addReadouts(*this);
 }
 
 void Tovrin::cmdInstr_Click()

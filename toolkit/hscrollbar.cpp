@@ -3,15 +3,101 @@
 #include "toolkit/events.h"
 #include "toolkit/faults.h"
 
+#include <QAccessible>
+#include <QAccessibleValueInterface>
+#include <QAccessibleWidget>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QToolTip>
 
 namespace toolkit
 {
 
+namespace
+{
+// The slider's widget: a scroll bar that can say what its value means.
+class ReadingBar : public QScrollBar
+{
+public:
+    explicit ReadingBar(QWidget *parent) : QScrollBar(Qt::Horizontal, parent) {}
+
+    std::function<std::string(int)> readout;
+
+    QString valueText() const
+    {
+        return readout ? QString::fromStdString(readout(value())) : QString::number(value());
+    }
+
+    void showReadout()
+    {
+        if (!readout)
+            return;
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                                    QStyle::SC_ScrollBarSlider, this);
+        // Above the thumb, so that the pointer on it does not hide it.
+        const QPoint at = mapToGlobal(QPoint(thumb.left(), -2 * height()));
+        QToolTip::showText(at, valueText(), this, rect());
+    }
+
+    void tellValue()
+    {
+        if (!QAccessible::isActive())
+            return;
+        QAccessibleValueChangeEvent event(this, value());
+        QAccessible::updateAccessibility(&event);
+    }
+};
+
+// A screen reader's view of the slider: its value as the readout's text, and
+// a value interface that reads and sets the value.
+class ReadingBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+{
+public:
+    explicit ReadingBarAccessible(ReadingBar *bar) : QAccessibleWidget(bar, QAccessible::ScrollBar)
+    {
+    }
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return bar()->valueText();
+        return QAccessibleWidget::text(t);
+    }
+
+    QVariant currentValue() const override { return bar()->value(); }
+    void setCurrentValue(const QVariant &value) override { bar()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return bar()->singleStep(); }
+
+private:
+    ReadingBar *bar() const { return static_cast<ReadingBar *>(widget()); }
+};
+
+QAccessibleInterface *readingBarAccessible(const QString &, QObject *object)
+{
+    if (auto *bar = dynamic_cast<ReadingBar *>(object))
+        return new ReadingBarAccessible(bar);
+    return nullptr;
+}
+} // namespace
+
 HScrollBar::HScrollBar(Container &parent, std::string name, const TwipRect &place, int smallChange,
                        int largeChange)
-    : Control(std::move(name)), m_bar(new QScrollBar(Qt::Horizontal, parent.clientArea()))
+    : Control(std::move(name)), m_bar(new ReadingBar(parent.clientArea()))
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(readingBarAccessible), true);
+    (void)factoryInstalled;
     m_bar->setRange(0, 32767);
     m_bar->setSingleStep(smallChange);
     m_bar->setPageStep(largeChange);
@@ -19,15 +105,29 @@ HScrollBar::HScrollBar(Container &parent, std::string name, const TwipRect &plac
     // Qt inverts a scroll bar's keys for documents; this one is a slider: Right
     // moves the thumb right.
     m_bar->setInvertedControls(false);
-    QObject::connect(m_bar, &QScrollBar::valueChanged, m_bar,
-                     [this] { raiseEvent(m_bar->isSliderDown() ? m_scroll : m_change); });
+    QObject::connect(m_bar, &QScrollBar::valueChanged, m_bar, [this] {
+        raiseEvent(m_bar->isSliderDown() ? m_scroll : m_change);
+        auto *bar = static_cast<ReadingBar *>(m_bar);
+        bar->tellValue();
+        if (m_writing)
+            return;
+        bar->showReadout();
+        if (m_userChange)
+            m_userChange();
+    });
     QObject::connect(m_bar, &QScrollBar::sliderPressed, m_bar,
                      [this] { m_valueAtPress = m_bar->value(); });
     QObject::connect(m_bar, &QScrollBar::sliderReleased, m_bar, [this] {
+        QToolTip::hideText();
         if (m_bar->value() != m_valueAtPress)
             raiseEvent(m_change);
     });
     attach(m_bar, place);
+}
+
+void HScrollBar::setReadout(std::function<std::string(int value)> readout)
+{
+    static_cast<ReadingBar *>(m_bar)->readout = std::move(readout);
 }
 
 int HScrollBar::Value() const

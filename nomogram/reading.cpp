@@ -1,0 +1,128 @@
+#include "nomogram/reading.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace Module1
+{
+
+namespace
+{
+// A hair of slack at the ends of a scale, for x worked out from a Left in
+// single precision.
+constexpr double EndSlack = 1e-6;
+} // namespace
+
+double ScaleLaw::x(double value) const
+{
+    return origin + perUnit * (logarithmic ? std::log10(value) : value);
+}
+
+double ScaleLaw::extendedValueAt(double at) const
+{
+    const double units = (at - origin) / perUnit;
+    return logarithmic ? std::pow(10.0, units) : units;
+}
+
+std::optional<double> ScaleLaw::valueAt(double at) const
+{
+    const double a = x(low);
+    const double b = x(high);
+    if (at < std::fmin(a, b) - EndSlack || at > std::fmax(a, b) + EndSlack)
+        return std::nullopt;
+    return std::fmin(high, std::fmax(low, extendedValueAt(at)));
+}
+
+// Diameters grow to the left, 2000 twips a decade, 1 m at x 4600.
+const ScaleLaw UpperDiameterLaw{"picPICA", "Diameter", true, 4600, -2000, 0.1, 100, "m"};
+const ScaleLaw UpperFrequencyLaw{"picPICB", "Frequency", true, 4300, 2000, 0.01, 100, "GHz"};
+// The beamwidth scale runs on past 0.1 degrees to 0.03.
+const ScaleLaw BeamwidthLaw{"picPICC", "Beamwidth", true, 4400, -2000, 0.03, 100, "deg"};
+// Linear: 100 twips a dB, 0 dBi at x 450.
+const ScaleLaw GainLaw{"picPICD", "Gain", false, 450, 100, 0, 75, "dBi"};
+// One decade of 1000 twips, 10 % at x 200.
+const ScaleLaw EfficiencyLaw{"picPICE", "Efficiency", true, -800, 1000, 10, 100, "%"};
+const ScaleLaw RangeLaw{"picPICF", "Far-field range", true, 8600, -2000, 1, 10000, "m"};
+const ScaleLaw LowerDiameterLaw{"picPICG", "Diameter", true, 4600, -2000, 0.1, 100, "m"};
+// Half the upper frequency scale's spacing.
+const ScaleLaw LowerFrequencyLaw{"picPICH", "Frequency", true, 2300, 1000, 0.01, 100, "GHz"};
+
+const ScaleLaw *lawOfStrip(const char *strip)
+{
+    for (const ScaleLaw *law : {&UpperDiameterLaw, &UpperFrequencyLaw, &BeamwidthLaw, &GainLaw,
+                                &EfficiencyLaw, &RangeLaw, &LowerDiameterLaw, &LowerFrequencyLaw})
+        if (std::strcmp(law->strip, strip) == 0)
+            return law;
+    return nullptr;
+}
+
+// The upper strips move together, 0.3125 twips a unit of value; the range
+// strip twice as far as the lower diameter strip.
+const SliderLaw PICBSlides{3.2, 4668};
+const SliderLaw PICCSlides{3.2, 4274};
+const SliderLaw PICDSlides{3.2, 4574};
+const SliderLaw PICFSlides{4, 3731};
+const SliderLaw PICGSlides{8, 900};
+
+const FixedPlaces Fixed{1168, 2860, 2285, 3600, 3060, 4940};
+
+std::optional<double> Readings::gainAt(double efficiency) const
+{
+    if (!(efficiency >= EfficiencyLaw.low && efficiency <= EfficiencyLaw.high))
+        return std::nullopt;
+    const double panelX = Fixed.picPICE + EfficiencyLaw.x(efficiency);
+    return GainLaw.valueAt(panelX - PICDSlides.left(upper));
+}
+
+Readings readingsAt(int upper, int lower)
+{
+    Readings r{};
+    r.upper = upper;
+    r.lower = lower;
+
+    // Where 1 m stands on the fixed diameter scale, the frequency below it is
+    // D·f; where 1 GHz stands on the fixed frequency scale, the diameter over
+    // it squared is D²·f.
+    const double oneMetre = Fixed.picPICA + UpperDiameterLaw.x(1);
+    r.diameterTimesFrequency = UpperFrequencyLaw.extendedValueAt(oneMetre - PICBSlides.left(upper));
+    const double oneGHz = Fixed.picPICH + LowerFrequencyLaw.x(1);
+    const double d = LowerDiameterLaw.extendedValueAt(oneGHz - PICGSlides.left(lower));
+    r.diameterSquaredTimesFrequency = d * d;
+
+    const float beamwidthLeft = PICCSlides.left(upper);
+    r.beamwidth3dB = BeamwidthLaw.valueAt(Fixed.lblCursor1 - beamwidthLeft);
+    r.beamwidth10dB = BeamwidthLaw.valueAt(Fixed.lblCursor2 - beamwidthLeft);
+    r.gainAt100 = r.gainAt(100);
+    r.farFieldRange = RangeLaw.valueAt(Fixed.lblCursor3 - PICFSlides.left(lower));
+    return r;
+}
+
+namespace
+{
+std::optional<int> nearestValue(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    const double rounded = std::round(value);
+    if (rounded < SliderMin || rounded > SliderMax)
+        return std::nullopt;
+    return int(rounded);
+}
+} // namespace
+
+std::optional<int> upperValueFor(double diameter, double frequency)
+{
+    // The frequency strip's Left that puts f right under D.
+    const double left =
+        Fixed.picPICA + UpperDiameterLaw.x(diameter) - UpperFrequencyLaw.x(frequency);
+    return nearestValue(PICBSlides.valueFor(left));
+}
+
+std::optional<int> lowerValueFor(double diameter, double frequency)
+{
+    const double left =
+        Fixed.picPICH + LowerFrequencyLaw.x(frequency) - LowerDiameterLaw.x(diameter);
+    return nearestValue(PICGSlides.valueFor(left));
+}
+
+} // namespace Module1

@@ -1,0 +1,104 @@
+#pragma once
+
+// What the nomograms show, as numbers: each scale's position law as data, the
+// sliders' laws that place the sliding strips, and the readings the window
+// shows at a pair of slider values. A reading is taken from where the strips
+// stand, through the inverse of the scale's law, exactly as a perfect eye
+// would read it off the window; nothing here is a physics formula.
+
+#include <optional>
+
+namespace Module1
+{
+
+// Where a scale's values stand in its strip, in twips from the strip's left
+// edge: x = origin + perUnit · log10 v on a logarithmic scale, origin +
+// perUnit · v on a linear one. A negative perUnit runs right to left. The
+// scale is drawn for values from low to high only.
+struct ScaleLaw {
+    const char *strip; // the strip the scale is drawn in
+    const char *name;  // what it measures, for a reading's text
+    bool logarithmic;
+    double origin;  // x of 1 (logarithmic) or of 0 (linear)
+    double perUnit; // twips per decade or per unit
+    double low;
+    double high;
+    const char *unit;
+
+    double x(double value) const;
+    // The value at x, or nothing where x lies beyond the drawn part.
+    std::optional<double> valueAt(double x) const;
+    // The value the law gives at x, drawn or not.
+    double extendedValueAt(double x) const;
+};
+
+extern const ScaleLaw UpperDiameterLaw;  // picPICA
+extern const ScaleLaw UpperFrequencyLaw; // picPICB
+extern const ScaleLaw BeamwidthLaw;      // picPICC
+extern const ScaleLaw GainLaw;           // picPICD
+extern const ScaleLaw EfficiencyLaw;     // picPICE
+extern const ScaleLaw RangeLaw;          // picPICF
+extern const ScaleLaw LowerDiameterLaw;  // picPICG
+extern const ScaleLaw LowerFrequencyLaw; // picPICH
+
+// The law of a strip by the strip's name; null for a strip without a scale.
+const ScaleLaw *lawOfStrip(const char *strip);
+
+// A sliding strip's Left in twips of the panel: value / divisor − offset,
+// worked in double precision and handed over in single precision.
+struct SliderLaw {
+    double divisor;
+    double offset;
+
+    float left(int value) const { return float(double(value) / divisor - offset); }
+    // The slider value that would put the strip at this Left, not rounded.
+    double valueFor(double left) const { return (left + offset) * divisor; }
+};
+
+extern const SliderLaw PICBSlides; // with scrSCROLL
+extern const SliderLaw PICCSlides; // with scrSCROLL
+extern const SliderLaw PICDSlides; // with scrSCROLL
+extern const SliderLaw PICFSlides; // with scrSCROLL2
+extern const SliderLaw PICGSlides; // with scrSCROLL2
+
+// The fixed places the readings are taken at, in twips of the panel: the
+// Left of the fixed strips and the left edges of the cursor marks.
+struct FixedPlaces {
+    double picPICA;
+    double picPICE;
+    double picPICH;
+    double lblCursor1; // 3 dB
+    double lblCursor2; // 10 dB
+    double lblCursor3; // far-field range
+};
+extern const FixedPlaces Fixed;
+
+constexpr int SliderMin = 0;
+constexpr int SliderMax = 32767;
+
+// What the window shows at these slider values. A reading whose place lies
+// beyond its scale's drawn part is empty.
+struct Readings {
+    int upper;
+    int lower;
+    double diameterTimesFrequency;        // m·GHz, f under D on the upper nomogram
+    std::optional<double> beamwidth3dB;   // degrees, under lblCursor1's left edge
+    std::optional<double> beamwidth10dB;  // degrees, under lblCursor2's left edge
+    std::optional<double> gainAt100;      // dBi, above the 100 % division
+    double diameterSquaredTimesFrequency; // m²·GHz, D over f on the lower nomogram
+    std::optional<double> farFieldRange;  // m, under lblCursor3's left edge
+
+    // The gain above an efficiency of the scale; empty for an efficiency the
+    // scale does not show or a place beyond the gain scale.
+    std::optional<double> gainAt(double efficiency) const;
+};
+
+Readings readingsAt(int upper, int lower);
+
+// The slider value, rounded to the nearest whole one, that brings frequency
+// under diameter on the upper nomogram, or diameter over frequency on the
+// lower; empty when the slider cannot reach it.
+std::optional<int> upperValueFor(double diameter, double frequency);
+std::optional<int> lowerValueFor(double diameter, double frequency);
+
+} // namespace Module1

@@ -1,0 +1,235 @@
+#include "support/testsupport.h"
+#include "toolkit/retainedview.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QtTest>
+
+// The readings as the window gives them: the tooltip over each strip at
+// places on its scale and beyond it, the readout by a slider moved by the
+// user and the slider's value for a screen reader, and the text Ctrl+C puts
+// on the clipboard; none of it draws a scale again.
+
+namespace
+{
+using Module1::Tovrin;
+using PictureBoxMember = toolkit::PictureBox Module1::NomogramPanel::*;
+
+// Moves the pointer to a place of the strip, in twips from its left edge.
+void pointAt(const toolkit::PictureBox &strip, double x)
+{
+    QWidget *widget = strip.widget();
+    const QPointF local((x + strip.Left()) / 15.0 - widget->x(), widget->height() / 2.0);
+    QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+QString tooltipShown()
+{
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+long drawn()
+{
+    return toolkit::PictureBox::drawingOperations() + toolkit::RetainedView::rasterisations();
+}
+
+QString sliderValueText(const toolkit::HScrollBar &slider)
+{
+    return QAccessible::queryAccessibleInterface(slider.bar())->text(QAccessible::Value);
+}
+
+void pressOnPage(const QKeySequence &key)
+{
+    QWidget *focus = Module1::tovrin().scrSCROLL.bar();
+    focus->setFocus();
+    QTest::keySequence(focus, key);
+}
+} // namespace
+
+class ReadingAidsTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QAccessible::setActive(true);
+        testsupport::startProgram();
+        QWidget *window = Module1::tovrin().form.widget();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+    }
+    void init()
+    {
+        Tovrin &w = Module1::tovrin();
+        w.scrSCROLL.setValue(16380);
+        w.scrSCROLL2.setValue(16380);
+        QToolTip::hideText();
+    }
+
+    void valueUnderThePointer_data()
+    {
+        QTest::addColumn<PictureBoxMember>("strip");
+        QTest::addColumn<double>("x"); // twips in the strip
+        QTest::addColumn<QString>("shown");
+        using P = Module1::NomogramPanel;
+        QTest::newRow("diameter 1 m") << &P::picPICA << 4600.0 << "Diameter: 1.00 m";
+        QTest::newRow("diameter 100 m, the end") << &P::picPICA << 600.0 << "Diameter: 100 m";
+        QTest::newRow("diameter beyond 100 m") << &P::picPICA << 590.0 << "";
+        QTest::newRow("frequency 0.0316 GHz") << &P::picPICB << 1300.0 << "Frequency: 0.0316 GHz";
+        QTest::newRow("beamwidth 0.1 degrees") << &P::picPICC << 6400.0 << "Beamwidth: 0.100 deg";
+        QTest::newRow("beamwidth beyond 0.03") << &P::picPICC << 7460.0 << "";
+        QTest::newRow("gain 30.5 dBi") << &P::picPICD << 3500.0 << "Gain: 30.5 dBi";
+        QTest::newRow("gain beyond 75") << &P::picPICD << 8000.0 << "";
+        QTest::newRow("efficiency 50 %") << &P::picPICE << 898.97 << "Efficiency: 50 %";
+        QTest::newRow("efficiency's title") << &P::picPICE << 1800.0 << "";
+        QTest::newRow("range 2000 m") << &P::picPICF << 2000.0 << "Far-field range: 2000 m";
+        QTest::newRow("lower diameter 0.2 m") << &P::picPICG << 6000.0 << "Diameter: 0.200 m";
+        QTest::newRow("lower frequency 3.16 GHz") << &P::picPICH << 2800.0 << "Frequency: 3.16 GHz";
+    }
+    // At the place, and again after the pointer moved there from elsewhere
+    // on the strip; gone when it leaves the strip.
+    void valueUnderThePointer()
+    {
+        QFETCH(PictureBoxMember, strip);
+        QFETCH(double, x);
+        QFETCH(QString, shown);
+        const toolkit::PictureBox &box = Module1::tovrin().*strip;
+        const long before = drawn();
+        pointAt(box, 2500);
+        pointAt(box, x);
+        QTRY_COMPARE(tooltipShown(), shown);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(box.widget(), &leave);
+        QTRY_COMPARE(tooltipShown(), QString());
+        QCOMPARE(drawn(), before);
+    }
+
+    void slidersTellTheirReadings_data()
+    {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("readings");
+        QTest::newRow("upper at start-up")
+            << true << 16380
+            << "3 dB beamwidth 6.64 deg; 10 dB beamwidth 12.4 deg; Gain at 100 % 30.7 dBi";
+        QTest::newRow("upper at 1000") << true << 1000
+                                       << "3 dB beamwidth beyond the scale; 10 dB beamwidth "
+                                          "0.0489 deg; Gain at 100 % beyond the scale";
+        QTest::newRow("lower at start-up") << false << 16380 << "Far-field range 103 m";
+        QTest::newRow("lower at 0") << false << 0 << "Far-field range beyond the scale";
+    }
+    // A step by the user shows the readings by the thumb, and a screen
+    // reader is told the same; a drag shows them while the thumb is held.
+    void slidersTellTheirReadings()
+    {
+        QFETCH(bool, upper);
+        QFETCH(int, value);
+        QFETCH(QString, readings);
+        Tovrin &w = Module1::tovrin();
+        toolkit::HScrollBar &slider = upper ? w.scrSCROLL : w.scrSCROLL2;
+        QScrollBar *bar = slider.bar();
+        const long before = drawn();
+        slider.setValue(value + 10);
+        QTRY_COMPARE(tooltipShown(), QString()); // the program's own write shows nothing
+        bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(slider.Value(), value);
+        QTRY_COMPARE(tooltipShown(), readings);
+        QCOMPARE(sliderValueText(slider), readings);
+
+        QToolTip::hideText();
+        slider.setValue(value + 20);
+        bar->setSliderDown(true);
+        bar->setSliderPosition(value);
+        QTRY_COMPARE(tooltipShown(), readings);
+        bar->setSliderDown(false);
+        QTRY_COMPARE(tooltipShown(), QString());
+        QCOMPARE(sliderValueText(slider), readings);
+        QCOMPARE(drawn(), before);
+    }
+
+    void copiedReadings_data()
+    {
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<int>("lower");
+        QTest::addColumn<QString>("copied");
+        QTest::newRow("start-up") << 16380 << 16380
+                                  << "D·f: 3.226 m·GHz\n"
+                                     "3 dB beamwidth: 6.643 deg\n"
+                                     "10 dB beamwidth: 12.37 deg\n"
+                                     "Gain at 100 %: 30.65 dBi\n"
+                                     "D²·f: 14.54 m²·GHz\n"
+                                     "Far-field range: 102.8 m\n";
+        QTest::newRow("large product") << 6400 << 24380
+                                       << "D·f: 116.9 m·GHz\n"
+                                          "3 dB beamwidth: 0.1832 deg\n"
+                                          "10 dB beamwidth: 0.3412 deg\n"
+                                          "Gain at 100 %: 61.84 dBi\n"
+                                          "D²·f: 145.4 m²·GHz\n"
+                                          "Far-field range: 1028 m\n";
+        QTest::newRow("near the left ends") << 1000 << 0
+                                            << "D·f: 816.1 m·GHz\n"
+                                               "3 dB beamwidth: beyond the scale\n"
+                                               "10 dB beamwidth: 0.04889 deg\n"
+                                               "Gain at 100 %: beyond the scale\n"
+                                               "D²·f: 0.1303 m²·GHz\n"
+                                               "Far-field range: beyond the scale\n";
+        QTest::newRow("right ends") << 32767 << 32767
+                                    << "D·f: 0.008875 m·GHz\n"
+                                       "3 dB beamwidth: beyond the scale\n"
+                                       "10 dB beamwidth: beyond the scale\n"
+                                       "Gain at 100 %: beyond the scale\n"
+                                       "D²·f: 1625 m²·GHz\n"
+                                       "Far-field range: beyond the scale\n";
+    }
+    void copiedReadings()
+    {
+        QFETCH(int, upper);
+        QFETCH(int, lower);
+        QFETCH(QString, copied);
+        Tovrin &w = Module1::tovrin();
+        w.scrSCROLL.setValue(upper);
+        w.scrSCROLL2.setValue(lower);
+        QGuiApplication::clipboard()->clear();
+        const long before = drawn();
+        pressOnPage(QKeySequence::Copy);
+        QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+        QCOMPARE(drawn(), before);
+    }
+
+    // The page's context menu lists both commands with their keys, from the
+    // right button and from the keyboard.
+    void contextMenu()
+    {
+        Tovrin &w = Module1::tovrin();
+        QWidget *page = w.picPIC.clientArea();
+        QWidget *strip = w.picPICA.widget();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                strip->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(strip, &click);
+        QMenu *menu = page->findChild<QMenu *>();
+        QVERIFY(menu);
+        QVERIFY(menu->isVisible());
+        QStringList texts;
+        for (QAction *action : menu->actions())
+            texts << action->text();
+        QCOMPARE(texts, (QStringList{QStringLiteral("Copy readings\tCtrl+C"),
+                                     QStringLiteral("Set diameter and frequency...\tCtrl+G")}));
+        menu->hide();
+        pressOnPage(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+        QVERIFY(menu->isVisible());
+        menu->hide();
+        pressOnPage(QKeySequence(Qt::Key_Menu));
+        QVERIFY(menu->isVisible());
+        menu->hide();
+    }
+};
+
+DRAVICON_ALSO_AT_RATIO_2
+DRAVICON_TEST_MAIN(ReadingAidsTest)
+#include "tst_readingaids.moc"

@@ -1,0 +1,48 @@
+#pragma once
+
+// A small modal dialog of labelled text fields. Whatever is typed stays as
+// typed; after every keystroke check says, for each field, why it cannot be
+// taken (shown beside it), a note on the whole entry, a preview of what the
+// entry gives, and whether it can be accepted. OK (and Enter) accepts only
+// then; Escape cancels. The first field has the focus when it opens.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QDialog;
+
+namespace toolkit
+{
+
+class Form;
+
+class EntryDialog
+{
+public:
+    struct Verdict {
+        std::vector<std::string> fieldMessages; // one per field, empty when it can be taken
+        std::string note;
+        std::string preview;
+        bool acceptable = false;
+    };
+    using Check = std::function<Verdict(const std::vector<std::string> &typed)>;
+
+    EntryDialog(Form &owner, const std::string &title, const std::vector<std::string> &labels,
+                Check check);
+    ~EntryDialog();
+
+    // Shows the dialog until accepted or cancelled: the fields as typed when
+    // accepted.
+    std::optional<std::vector<std::string>> ask();
+
+    QDialog *dialog() const;
+
+private:
+    struct Widgets;
+    std::unique_ptr<Widgets> m_widgets;
+};
+
+} // namespace toolkit

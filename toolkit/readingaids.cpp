@@ -1,0 +1,145 @@
+#include "toolkit/readingaids.h"
+
+#include "toolkit/picturebox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QToolTip>
+#include <QWidget>
+
+#include <memory>
+
+namespace toolkit
+{
+
+namespace
+{
+constexpr double TwipsPerPixel = 15.0;
+
+class PointerText : public QObject
+{
+public:
+    PointerText(PictureBox &box, std::function<std::string(double)> text)
+        : QObject(box.widget()), m_box(box), m_text(std::move(text))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        QWidget *widget = m_box.widget();
+        if (watched != widget)
+            return false;
+        if (event->type() == QEvent::Leave) {
+            QToolTip::hideText();
+        } else if (event->type() == QEvent::MouseMove) {
+            const QPointF at = static_cast<QMouseEvent *>(event)->position();
+            // The place in the panel, less where the strip stands in it.
+            const double x = (widget->x() + at.x()) * TwipsPerPixel - double(m_box.Left());
+            const std::string text = m_text(x);
+            if (text.empty()) {
+                QToolTip::hideText();
+            } else {
+                // A one-pixel rect: the tip moves with every move.
+                const QPoint local = at.toPoint();
+                QToolTip::showText(widget->mapToGlobal(local) + QPoint(12, 16),
+                                   QString::fromStdString(text), widget, QRect(local, QSize(1, 1)));
+            }
+        }
+        return false;
+    }
+
+private:
+    PictureBox &m_box;
+    std::function<std::string(double)> m_text;
+};
+
+QKeySequence keyOf(PageCommand::Key key)
+{
+    return key == PageCommand::Key::Copy ? QKeySequence(QKeySequence::Copy)
+                                         : QKeySequence(Qt::CTRL | Qt::Key_G);
+}
+
+class PageMenu : public QObject
+{
+public:
+    PageMenu(QWidget *page, std::vector<PageCommand> commands)
+        : QObject(page), m_page(page), m_commands(std::move(commands))
+    {
+    }
+
+    void popup(const QPoint &global)
+    {
+        if (!m_menu) {
+            m_menu = new QMenu(m_page);
+            for (const PageCommand &command : m_commands) {
+                const QString text = QString::fromStdString(command.text) + QLatin1Char('\t') +
+                                     keyOf(command.key).toString(QKeySequence::NativeText);
+                QAction *action = m_menu->addAction(text);
+                connect(action, &QAction::triggered, this, [run = command.run] { run(); });
+            }
+        }
+        m_menu->popup(global);
+    }
+
+    // From the keyboard: by the widget that has the focus, if on the page.
+    void popupFromKeyboard()
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *at = focus && m_page->isAncestorOf(focus) ? focus : m_page;
+        popup(at->mapToGlobal(at->rect().center()));
+    }
+
+private:
+    QWidget *m_page;
+    std::vector<PageCommand> m_commands;
+    QMenu *m_menu = nullptr;
+};
+} // namespace
+
+void showTextUnderPointer(PictureBox &box, std::function<std::string(double x)> text)
+{
+    QWidget *widget = box.widget();
+    widget->setMouseTracking(true);
+    widget->installEventFilter(new PointerText(box, std::move(text)));
+}
+
+// The keys work in the whole window while the page is on view: a shortcut of
+// a hidden widget does not fire.
+void addPageCommands(PictureBox &page, std::vector<PageCommand> commands)
+{
+    QWidget *widget = page.clientArea();
+    for (const PageCommand &command : commands) {
+        auto *shortcut = new QShortcut(keyOf(command.key), widget);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, widget, [run = command.run] { run(); });
+    }
+    auto *menu = new PageMenu(widget, std::move(commands));
+    // The sliders' own scrolling menu would stand in the page's way.
+    for (QScrollBar *bar : widget->findChildren<QScrollBar *>())
+        bar->setContextMenuPolicy(Qt::NoContextMenu);
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, menu,
+                     [menu, widget](const QPoint &at) { menu->popup(widget->mapToGlobal(at)); });
+    for (const QKeySequence &key :
+         {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}) {
+        auto *shortcut = new QShortcut(key, widget);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, menu,
+                         [menu] { menu->popupFromKeyboard(); });
+    }
+}
+
+void copyToClipboard(const std::string &text)
+{
+    QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+}
+
+} // namespace toolkit
