@@ -8,7 +8,6 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <vector>
 
@@ -38,12 +37,6 @@ struct Performed {
 QString describe(long ordinal, const Performed &op)
 {
     return QStringLiteral("#%1 %2(%3)").arg(ordinal).arg(op.name, op.control);
-}
-
-std::array<PictureBox *, 8> strips(Tovrin &w)
-{
-    return {&w.picPICA, &w.picPICB, &w.picPICC, &w.picPICD,
-            &w.picPICE, &w.picPICF, &w.picPICG, &w.picPICH};
 }
 
 // Which procedure asks for an operation during start-up. The scale
@@ -108,7 +101,7 @@ Outcome startUp(long refused)
     outcome.texts = boxes.texts;
     outcome.titles = boxes.titles;
     outcome.shown = w.form.widget()->isVisible();
-    for (PictureBox *box : strips(w))
+    for (PictureBox *box : testsupport::strips(w))
         outcome.images[QString::fromStdString(box->Name())] = testsupport::stripImage(*box);
     for (const proof::Law &law : proof::laws)
         outcome.lefts[QString::fromLatin1(law.strip)] = law.box(w).Left();

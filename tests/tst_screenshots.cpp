@@ -47,8 +47,7 @@ private slots:
         const QWidget *panel = w.picPIC.clientArea();
         const QPoint panelAt = panel->mapTo(w.form.widget(), QPoint(0, 0)) * ratio;
         const QRect shownPanel(panelAt, panel->size() * ratio);
-        const toolkit::PictureBox *strips[] = {&w.picPICA, &w.picPICB, &w.picPICC, &w.picPICD,
-                                               &w.picPICE, &w.picPICF, &w.picPICG, &w.picPICH};
+        const std::vector<toolkit::PictureBox *> strips = testsupport::strips(w);
         for (const toolkit::PictureBox *strip : strips) {
             const QImage drawn =
                 testsupport::stripImage(*strip).convertToFormat(QImage::Format_RGB32);

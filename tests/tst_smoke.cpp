@@ -20,8 +20,7 @@ private slots:
         QVERIFY(w.form.widget()->isVisible());
         QCOMPARE(boxes.texts, QStringList());
         QVERIFY(!w.lblDate.Caption().empty());
-        const toolkit::PictureBox *strips[] = {&w.picPICA, &w.picPICB, &w.picPICC, &w.picPICD,
-                                               &w.picPICE, &w.picPICF, &w.picPICG, &w.picPICH};
+        const std::vector<toolkit::PictureBox *> strips = testsupport::strips(w);
         for (const toolkit::PictureBox *strip : strips) {
             QVERIFY2(!testsupport::blank(testsupport::stripImage(*strip)), strip->Name().c_str());
             QVERIFY2(testsupport::imageInWidget(*strip).has_value(), strip->Name().c_str());

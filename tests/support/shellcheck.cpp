@@ -47,6 +47,15 @@ toolkit::faults::Refusal refuseNth(std::string name, int nth, std::string contro
     };
 }
 
+QStringList errorTexts(const char *head, std::initializer_list<int> numbers)
+{
+    QStringList texts;
+    for (int n : numbers)
+        texts << QString::fromLatin1(head) + QStringLiteral("  Error number is  ") +
+                     QString::number(n);
+    return texts;
+}
+
 OperationLog::OperationLog()
 {
     toolkit::faults::setRefusal([this](const toolkit::faults::Operation &op) {

@@ -13,6 +13,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
 // Refuses the nth operation named name (on control, when one is given),
 // counted from the moment the refusal is installed.
 toolkit::faults::Refusal refuseNth(std::string name, int nth, std::string control = {});
+
+// The texts of the message boxes one procedure shows, one per error number:
+// "<head>  Error number is  <n>".
+QStringList errorTexts(const char *head, std::initializer_list<int> numbers);
 
 // Every operation seen while a recorder is installed, as "name control".
 class OperationLog

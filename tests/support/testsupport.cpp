@@ -46,6 +46,12 @@ Module1::Tovrin &startProgram()
     return Module1::tovrin();
 }
 
+std::vector<toolkit::PictureBox *> strips(Module1::Tovrin &w)
+{
+    return {&w.picPICA, &w.picPICB, &w.picPICC, &w.picPICD,
+            &w.picPICE, &w.picPICF, &w.picPICG, &w.picPICH};
+}
+
 QImage grabWindow()
 {
     return Module1::tovrin().form.widget()->grab().toImage();

@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <optional>
+#include <vector>
 
 namespace testsupport
 {
@@ -42,6 +43,9 @@ private:
 
 // Runs the program's start-up afresh; a previous window is unloaded first.
 Module1::Tovrin &startProgram();
+
+// The eight strips of the scales, A to H.
+std::vector<toolkit::PictureBox *> strips(Module1::Tovrin &w);
 
 // The window as shown, at its device pixel ratio.
 QImage grabWindow();
