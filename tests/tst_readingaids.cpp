@@ -150,6 +150,14 @@ private slots:
         bar->setSliderDown(false);
         QTRY_COMPARE(tooltipShown(), QString());
         QCOMPARE(sliderValueText(slider), readings);
+
+        // A key shows them while it is held; they go when it is let go.
+        QToolTip::hideText();
+        slider.setValue(value + 10);
+        QTest::keyPress(bar, Qt::Key_Left);
+        QTRY_COMPARE(tooltipShown(), readings);
+        QTest::keyRelease(bar, Qt::Key_Left);
+        QCOMPARE(tooltipShown(), QString());
         QCOMPARE(drawn(), before);
     }
 

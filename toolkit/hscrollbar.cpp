@@ -6,6 +6,9 @@
 #include <QAccessible>
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -29,6 +32,20 @@ public:
         return readout ? QString::fromStdString(readout(value())) : QString::number(value());
     }
 
+protected:
+    void keyReleaseEvent(QKeyEvent *event) override
+    {
+        QScrollBar::keyReleaseEvent(event);
+        if (!event->isAutoRepeat())
+            hideReadout();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QScrollBar::mouseReleaseEvent(event);
+        hideReadout();
+    }
+
+public:
     void showReadout()
     {
         if (!readout)
@@ -40,6 +57,15 @@ public:
         // Above the thumb, so that the pointer on it does not hide it.
         const QPoint at = mapToGlobal(QPoint(thumb.left(), -2 * height()));
         QToolTip::showText(at, valueText(), this, rect());
+    }
+
+    // The readout goes as soon as the user lets go of a key or the button.
+    static void hideReadout()
+    {
+        QToolTip::hideText();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel"))
+                top->hide();
     }
 
     void tellValue()
@@ -118,7 +144,7 @@ HScrollBar::HScrollBar(Container &parent, std::string name, const TwipRect &plac
     QObject::connect(m_bar, &QScrollBar::sliderPressed, m_bar,
                      [this] { m_valueAtPress = m_bar->value(); });
     QObject::connect(m_bar, &QScrollBar::sliderReleased, m_bar, [this] {
-        QToolTip::hideText();
+        ReadingBar::hideReadout();
         if (m_bar->value() != m_valueAtPress)
             raiseEvent(m_change);
     });
