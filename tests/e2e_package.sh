@@ -19,6 +19,10 @@ build=$(dirname "$(realpath "$1")")
     echo "no CPackConfig.cmake in $build" >&2
     exit 2
 }
+if grep -q '^DRAVICON_SANITIZE:BOOL=ON' "$build/CMakeCache.txt"; then
+    echo "SKIP: a sanitizer build is not what is packaged"
+    exit 77
+fi
 work=$(mktemp -d "${TMPDIR:-/tmp}/e2e_package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0
