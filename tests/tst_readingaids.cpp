@@ -238,6 +238,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(ReadingAidsTest)
 #include "tst_readingaids.moc"

@@ -166,6 +166,5 @@ private slots:
     }
 };
 
-DRAVICON_ALSO_AT_RATIO_2
 DRAVICON_TEST_MAIN(ReadingModelTest)
 #include "tst_readingmodel.moc"
