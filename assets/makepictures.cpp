@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's pictures: the window icon, the Instructions page and the
 // Company-information page, plus the icon at the sizes a desktop wants and as
 // SVG. The PNGs are 24-bit RGB without alpha, at exactly the sizes the window's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline the start-up and memory benchmarks compare Dravicon with: a
 // bare Qt window of Dravicon's size and place that shows one line of text.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts a program and measures, from outside, how long its window takes to
 // appear and to be painted on an X display, and how much memory the process
 // has taken by then.

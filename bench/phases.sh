@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Where start-up time goes, in instructions: runs Dravicon and the bare window
 # of the start-up benchmark once each under callgrind on an X display of our
 # own, ends each once its window has been painted and stayed unchanged for

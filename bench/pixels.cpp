@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints a fingerprint of everything the window shows at start-up, of each
 // strip's retained image, and of the window after each page switch and a
 // slider move, one line each. Changes meant to leave the window as it is

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fingerprints of what the window shows, at device pixel ratios 1, 1.5 and 2
 # (offscreen): run before and after a change that must leave the window as it
 # is, and compare the two outputs.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds and runs every benchmark, each against a baseline measured in the
 # same run:
 #   start-up  exec to the nomogram painted on an X display of our own, and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long one move of a dragged thumb takes, from the mouse event to the
 // repainted window: the upper slider's thumb is dragged back and forth over
 // its track, each move changing the value and so moving three strips, and the

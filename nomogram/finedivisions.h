@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The fine divisions of the logarithmic scales stand at k + J/10 times the

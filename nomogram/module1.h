@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Module1: the program's one code module. Its procedures take no arguments

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "nomogram/chooselabel.h"
 #include "nomogram/finedivisions.h"
 #include "nomogram/module1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The readings as texts: the value under the pointer on a strip, the readings

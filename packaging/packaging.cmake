@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The version as the program shows it, the files a distribution's package
 # carries besides the program, and the Debian package made by `cpack`.
 # Included from the top level before the targets, so that its build settings

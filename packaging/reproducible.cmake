@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Read by cpack: every time stamp in the package is the time of the commit it
 # is built from (or SOURCE_DATE_EPOCH where the caller set one).
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Refreshes the README's pictures from the screenshot test's own pictures,
 # taken afresh at ratio 1 and 2 (and checked by that test), and the tooltip
 # picture of the end-to-end readings test.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing of scripts/packages.txt (through sudo unless run as
 # root), then configures and builds into build/. Quick when nothing changed.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Puts the licence header on every source, script and CMake file that has none
 # yet: // lines for C++, # lines for shell, CMake and the package list, after
 # a script's #! line. Files that cannot carry one are covered by .reuse/dep5.

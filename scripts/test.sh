@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up and builds with warnings as errors, checks that the C++ sources are
 # formatted as .clang-format says and runs every test, then builds again with
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer and runs every

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The command line: --version and --help answer on standard output and exit
 # 0, a mistyped option or a stray argument is named in one line on standard
 # error with exit status 2, all without a display and, where one is there,

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package: made by cpack from the build directory, checked for its
 # control fields and contents, then installed with dpkg into a root of its own
 # and started there from its menu entry's Exec command until its window shows.

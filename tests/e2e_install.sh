@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --install` into a fresh prefix: the program, its menu entry, its
 # icons in the hicolor theme and its AppStream metadata are there, the entry
 # and the metadata pass the freedesktop and AppStream validators, and a

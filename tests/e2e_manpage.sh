@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The manual page renders without a warning from man or groff, and tells the
 # options the program answers.
 #

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package as a distribution takes it: made twice by cpack from the
 # same build, a second apart, into two folders, it is the same bytes; the
 # packaged binary holds neither the source nor the build folder's path;

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The built program, used for a few seconds under a display of its own and
 # traced by strace with every child and thread, opens no internet socket,
 # starts no other program and writes no file.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The readings as numbers, with the built program under an X server of its
 # own: Ctrl+C on the Nomogram page puts the start-up readings on the X
 # clipboard, where xclip reads them; Ctrl+G's dialog takes a typed entry and

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every file says under which licence it is, as REUSE checks it.
 #
 # usage: e2e_reuse.sh <path of dravicon> <tests build directory>

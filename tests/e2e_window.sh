@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The built program under a real X server of its own, with no window manager:
 # its window's caption and place, what the Nomogram page shows, the three
 # buttons switching pages in several orders, a resize that moves nothing,

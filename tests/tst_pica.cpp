@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The upper diameter scale as its strip shows it: 0.1 m to 100 m, 2000 twips
 // a decade growing to the left, divisions hanging from the axis to 20 twips
 // above the lower edge, labels 50 twips left of their divisions.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The upper frequency scale as its strip shows it: 0.01 GHz to 100 GHz, 2000
 // twips a decade growing to the right, divisions hanging from the strip's top
 // edge, labels 50 twips left of their divisions.

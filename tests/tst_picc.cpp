@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The beamwidth scale as its strip shows it: 100 degrees down to 0.03 degrees,
 // 2000 twips a decade growing to the left, divisions hanging from the strip's
 // top edge, labels 50 twips left of their divisions; and how the procedure

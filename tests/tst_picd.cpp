@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The gain scale as its strip shows it: 0 to 75 dBi, 100 twips a dB, red
 // majors every 5 dB and black minors every dB hanging down to the strip's
 // lower edge, labels with the blank a positive number's text starts with.

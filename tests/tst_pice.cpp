@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The efficiency scale as its strip shows it: one decade from 10 % to 100 %,
 // the divisions standing on the strip's top edge, three labels under the axis
 // and the title to the right of the scale; and how the procedure goes on when

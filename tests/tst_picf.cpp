@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The far-field range scale as its strip shows it: 10,000 m at the left to
 // 1 m at the right, 2000 twips a decade, every division hanging from the top
 // edge, the labels under the axis and the title with its formula 2D²/λ; and

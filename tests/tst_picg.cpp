@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lower diameter scale as its strip shows it: 100 m at the left to 0.1 m
 // at the right, 2000 twips a decade, the divisions hanging from the axis
 // towards the bottom edge, labels above the axis and the title above them.

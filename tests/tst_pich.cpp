@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lower frequency scale as its strip shows it: 0.01 GHz at the left to
 // 100 GHz at the right, 1000 twips a decade, the divisions standing on the
 // strip's top edge, labels under the axis and the title under them. Only

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "nomogram/reading.h"
 #include "support/readings.h"
 #include "support/scalecheck.h"

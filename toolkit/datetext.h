@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Today's date as text, and date texts formatted by a picture such as

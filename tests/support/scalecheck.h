@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Reading a scale back from the retained image of its strip, for the tests of

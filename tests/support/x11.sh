@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Shared by the end-to-end scripts that run the program under an X server of
 # their own. Source it after setting $work (a scratch folder) and defining
 # fatal; it sets $xvfb_pid, which the caller's cleanup kills.
