@@ -4,6 +4,7 @@
 #include "toolkit/readingaids.h"
 
 #include "toolkit/picturebox.h"
+#include "toolkit/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,28 +25,29 @@ namespace toolkit
 
 namespace
 {
-constexpr double TwipsPerPixel = 15.0;
-
 class PointerText : public QObject
 {
 public:
     PointerText(PictureBox &box, std::function<std::string(double)> text)
-        : QObject(box.widget()), m_box(box), m_text(std::move(text))
+        : QObject(box.widget()), m_box(box), m_widget(box.widget()), m_text(std::move(text))
     {
     }
 
 protected:
+    // The window's controls go before their widgets do, and a widget still
+    // sees events (hiding, leaving) while it goes: the box is asked for its
+    // place only on a pointer move, which cannot come then.
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        QWidget *widget = m_box.widget();
-        if (watched != widget)
+        if (watched != m_widget)
             return false;
+        QWidget *widget = m_widget;
         if (event->type() == QEvent::Leave) {
             QToolTip::hideText();
         } else if (event->type() == QEvent::MouseMove) {
             const QPointF at = static_cast<QMouseEvent *>(event)->position();
             // The place in the panel, less where the strip stands in it.
-            const double x = (widget->x() + at.x()) * TwipsPerPixel - double(m_box.Left());
+            const double x = toTwips(widget->x() + at.x()) - double(m_box.Left());
             const std::string text = m_text(x);
             if (text.empty()) {
                 QToolTip::hideText();
@@ -61,6 +63,7 @@ protected:
 
 private:
     PictureBox &m_box;
+    QWidget *m_widget;
     std::function<std::string(double)> m_text;
 };
 
