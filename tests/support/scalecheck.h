@@ -54,6 +54,8 @@ namespace scalecheck
 int dev(double twips, const QImage &image);
 // Device pixels across a stroke one logical pixel wide.
 int thickness(const QImage &image);
+// Dark enough to be a label's ink rather than a coloured division.
+bool isInk(QRgb pixel);
 
 // A division as the scale should show it: a vertical stroke at x from y top
 // to y bottom, both ends drawn, in twips of the strip.
