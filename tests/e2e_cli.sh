@@ -13,19 +13,9 @@
 set -uo pipefail
 
 program=${1:?usage: e2e_cli.sh <dravicon> <build directory>}
-work=$(mktemp -d "${TMPDIR:-/tmp}/e2e_cli.XXXXXX")
-xvfb_pid='' app_pid=''
-cleanup()
-{
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-failures=0
+source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
+begin_e2e e2e_cli
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-fatal() { echo "FAIL: $*"; exit 1; }
 
 usage_line='Usage: dravicon [option]'
 hint='; see dravicon --help'
@@ -60,8 +50,6 @@ for option in --help --version -platform; do
     grep -q -- "$option" "$work/help" || fail "--help does not mention $option"
 done
 
-# shellcheck source=support/x11.sh
-source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
 start_own_xvfb 150
 display=$DISPLAY
 

@@ -26,41 +26,9 @@
 set -uo pipefail
 
 program=${1:?usage: e2e_quiet.sh <dravicon> <build directory>}
-work=$(mktemp -d "${TMPDIR:-/tmp}/e2e_quiet.XXXXXX")
-xvfb_pid='' app_pid=''
-
-cleanup()
-{
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-check()  # check <description> <command...>: records a failure, goes on
-{
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
-fatal()
-{
-    echo "FAIL $*"
-    exit 1
-}
-for tool in Xvfb xdotool xdpyinfo strace import md5sum; do
-    command -v "$tool" >/dev/null || fatal "$tool is not installed"
-done
-[[ -x $program ]] || fatal "no program at $program"
-
 source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
+begin_e2e e2e_quiet Xvfb xdotool xdpyinfo strace import md5sum
+
 build_close_helper
 
 start_own_xvfb 120

@@ -18,41 +18,9 @@ program=${1:?usage: e2e_readings.sh <dravicon> <build directory>}
 build=${2:?usage: e2e_readings.sh <dravicon> <build directory>}
 shots=$build/screenshots/readings
 mkdir -p "$shots"
-work=$(mktemp -d "${TMPDIR:-/tmp}/e2e_readings.XXXXXX")
-xvfb_pid='' app_pid=''
-
-cleanup()
-{
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-check()  # check <description> <command...>: records a failure, goes on
-{
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
-fatal()
-{
-    echo "FAIL $*"
-    exit 1
-}
-for tool in Xvfb xdotool xdpyinfo xclip import convert; do
-    command -v "$tool" >/dev/null || fatal "$tool is not installed"
-done
-[[ -x $program ]] || fatal "no program at $program"
-
 source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
+begin_e2e e2e_readings Xvfb xdotool xdpyinfo xclip import convert
+
 start_own_xvfb 150
 echo "     display $DISPLAY"
 

@@ -17,55 +17,9 @@ program=${1:?usage: e2e_window.sh <dravicon> <build directory>}
 build=${2:?usage: e2e_window.sh <dravicon> <build directory>}
 shots=$build/e2e_window
 mkdir -p "$shots"
-work=$(mktemp -d "${TMPDIR:-/tmp}/e2e_window.XXXXXX")
-xvfb_pid='' app_pid=''
-
-cleanup()
-{
-    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-holds()  # holds <command...> [-- <command...>]...: every command succeeds
-{
-    local command=()
-    while (($#)); do
-        if [[ $1 == -- ]]; then
-            "${command[@]}" || return 1
-            command=()
-        else
-            command+=("$1")
-        fi
-        shift
-    done
-    "${command[@]}"
-}
-check()  # check <description> <command...> [-- <command...>]...: records a failure, goes on
-{
-    local what=$1
-    shift
-    if holds "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what"
-        failures=$((failures + 1))
-    fi
-}
-fatal()
-{
-    echo "FAIL $*"
-    exit 1
-}
-for tool in Xvfb xdotool xwininfo xdpyinfo import convert compare; do
-    command -v "$tool" >/dev/null || fatal "$tool is not installed"
-done
-[[ -x $program ]] || fatal "no program at $program"
-
 source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
+begin_e2e e2e_window Xvfb xdotool xwininfo xdpyinfo import convert compare
+
 build_close_helper
 
 # The program with no display at all: one plain line, no crash.

@@ -2,8 +2,66 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Shared by the end-to-end scripts that run the program under an X server of
-# their own. Source it after setting $work (a scratch folder) and defining
-# fatal; it sets $xvfb_pid, which the caller's cleanup kills.
+# their own. Source it, then call begin_e2e; start_own_xvfb sets $xvfb_pid and
+# the script sets $app_pid, both ended by the cleanup on exit.
+
+# begin_e2e <name> <tool...>: a scratch folder $work, removed on exit with the
+# program and the server; the failure count that check keeps; a stop when a
+# tool is missing or $program is not there.
+begin_e2e()
+{
+    local name=$1 tool
+    shift
+    work=$(mktemp -d "${TMPDIR:-/tmp}/$name.XXXXXX")
+    xvfb_pid='' app_pid=''
+    trap cleanup EXIT
+    failures=0
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fatal "$tool is not installed"
+    done
+    [[ -x $program ]] || fatal "no program at $program"
+}
+
+cleanup()
+{
+    [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
+    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+
+holds()  # holds <command...> [-- <command...>]...: every command succeeds
+{
+    local command=()
+    while (($#)); do
+        if [[ $1 == -- ]]; then
+            "${command[@]}" || return 1
+            command=()
+        else
+            command+=("$1")
+        fi
+        shift
+    done
+    "${command[@]}"
+}
+
+check()  # check <description> <command...> [-- <command...>]...: records a failure, goes on
+{
+    local what=$1
+    shift
+    if holds "$@"; then
+        echo "ok   $what"
+    else
+        echo "FAIL $what"
+        failures=$((failures + 1))
+    fi
+}
+
+fatal()
+{
+    echo "FAIL $*"
+    exit 1
+}
 
 # poll_until <seconds> <command...>: runs the command every tenth of a second
 # until it succeeds; fails when the deadline passes first. What the screen
