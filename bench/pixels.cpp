@@ -9,6 +9,7 @@
 //   bench_pixels
 
 #include "nomogram/module1.h"
+#include "shell/main.h"
 #include "shell/title.h"
 #include "shell/tovrin.h"
 #include "toolkit/application.h"
