@@ -125,11 +125,12 @@ void RetainedView::draw(const Mark &mark, QPainter &painter) const
     }
 }
 
+// The ratio is not asked for here: a scale adds a thousand marks at once, and
+// each question goes to the window's screen. The marks are drawn only at the
+// next paint, which follows the ratio of that moment.
 void RetainedView::addMark(Mark mark)
 {
     m_marks.push_back(std::move(mark));
-    if (m_ratio != currentRatio())
-        rasterise();
     update();
 }
 
