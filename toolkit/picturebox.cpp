@@ -120,7 +120,7 @@ void PictureBox::point(double x, double y, Colour colour)
     faults::perform("PSet", Name());
     const float sx = toSingle(x), sy = toSingle(y);
     ++s_drawingOperations;
-    m_view->addMark(Mark{Mark::Point, sx, sy, sx, sy, colour, {}, {}});
+    m_view->addMark(Mark{Mark::Point, sx, sy, sx, sy, colour});
     m_currentX = sx;
     m_currentY = sy;
 }
@@ -130,7 +130,7 @@ void PictureBox::stroke(double x, double y, Colour colour)
     faults::perform("Line", Name());
     const float sx = toSingle(x), sy = toSingle(y);
     ++s_drawingOperations;
-    m_view->addMark(Mark{Mark::Stroke, m_currentX, m_currentY, sx, sy, colour, {}, {}});
+    m_view->addMark(Mark{Mark::Stroke, m_currentX, m_currentY, sx, sy, colour});
     m_currentX = sx;
     m_currentY = sy;
 }
@@ -168,8 +168,8 @@ void PictureBox::Print(const std::string &text)
         m_printLineTwips = toTwips(QFontMetricsF(*m_printFont).height());
         m_printFontSize = m_fontSize;
     }
-    m_view->addMark(Mark{Mark::Text, m_currentX, m_currentY, m_currentX, m_currentY, m_foreground,
-                         QString::fromStdString(text), *m_printFont});
+    m_view->addText(m_currentX, m_currentY, m_foreground, QString::fromStdString(text),
+                    *m_printFont);
     // The next text line starts at the left edge, one line further down.
     m_currentX = 0.0f;
     m_currentY += float(m_printLineTwips);

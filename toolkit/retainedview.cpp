@@ -20,6 +20,23 @@ namespace toolkit
 namespace
 {
 long s_rasterisations = 0;
+
+// Points and straight strokes cover whole device pixels in one colour: set
+// straight into the image, they cost a few stores each rather than a trip
+// through the painter, which draws into the same pixels as it goes.
+void fillPixels(QImage &image, QRect rect, const QColor &colour)
+{
+    rect &= image.rect();
+    if (rect.isEmpty())
+        return;
+    const QRgb pixel = colour.rgb();
+    const qsizetype stride = image.bytesPerLine();
+    uchar *line = image.bits() + rect.top() * stride;
+    for (int y = rect.top(); y <= rect.bottom(); ++y, line += stride) {
+        QRgb *pixels = reinterpret_cast<QRgb *>(line);
+        std::fill(pixels + rect.left(), pixels + rect.right() + 1, pixel);
+    }
+}
 } // namespace
 
 long RetainedView::rasterisations()
@@ -93,15 +110,17 @@ void RetainedView::draw(const Mark &mark, QPainter &painter) const
     const int x1 = toDevicePixels(mark.x1, r), y1 = toDevicePixels(mark.y1, r);
     switch (mark.kind) {
     case Mark::Point:
-        painter.fillRect(x1, y1, thick, thick, colour);
+        fillPixels(m_image, QRect(x1, y1, thick, thick), colour);
         break;
     case Mark::Stroke: {
         const int x2 = toDevicePixels(mark.x2, r), y2 = toDevicePixels(mark.y2, r);
         if (x1 == x2 || y1 == y2) {
             // Both ends belong to the line, so a stroke drawn back over another
             // covers it whole.
-            painter.fillRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + thick,
-                             std::abs(y2 - y1) + thick, colour);
+            fillPixels(m_image,
+                       QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + thick,
+                             std::abs(y2 - y1) + thick),
+                       colour);
         } else {
             // A pen wider than one pixel is centred on its line; moved by half
             // its extra width, it covers the same device pixels from each end
@@ -116,9 +135,10 @@ void RetainedView::draw(const Mark &mark, QPainter &painter) const
         painter.save();
         painter.setPen(colour);
         painter.scale(r, r);
-        painter.setFont(mark.font);
-        const QFontMetricsF metrics(mark.font, &m_image);
-        painter.drawText(QPointF(x1 / r, y1 / r + metrics.ascent()), mark.text);
+        const Lettering &lettering = m_texts[mark.text];
+        painter.setFont(lettering.font);
+        const QFontMetricsF metrics(lettering.font, &m_image);
+        painter.drawText(QPointF(x1 / r, y1 / r + metrics.ascent()), lettering.text);
         painter.restore();
         break;
     }
@@ -128,10 +148,16 @@ void RetainedView::draw(const Mark &mark, QPainter &painter) const
 // The ratio is not asked for here: a scale adds a thousand marks at once, and
 // each question goes to the window's screen. The marks are drawn only at the
 // next paint, which follows the ratio of that moment.
-void RetainedView::addMark(Mark mark)
+void RetainedView::addMark(const Mark &mark)
 {
-    m_marks.push_back(std::move(mark));
+    m_marks.push_back(mark);
     update();
+}
+
+void RetainedView::addText(float x, float y, Colour colour, const QString &text, const QFont &font)
+{
+    m_texts.push_back(Lettering{text, font});
+    addMark(Mark{Mark::Text, x, y, x, y, colour, std::uint32_t(m_texts.size() - 1)});
 }
 
 void RetainedView::setPicture(const QString &resource)

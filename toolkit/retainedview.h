@@ -22,6 +22,7 @@
 #include <QWidget>
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -30,12 +31,13 @@ class QPainter;
 namespace toolkit
 {
 
+// A mark is kept small and plain, a thousand to a scale; the letters and
+// font of a text wait beside the list.
 struct Mark {
     enum Kind { Point, Stroke, Text } kind;
     float x1, y1, x2, y2; // twips; a Text stands with its top-left at x1, y1
     Colour colour;
-    QString text;
-    QFont font;
+    std::uint32_t text = 0; // a Text's place among the view's texts
 };
 
 class RetainedView : public QWidget
@@ -43,7 +45,8 @@ class RetainedView : public QWidget
 public:
     RetainedView(QWidget *parent, Colour background, double widthTwips, double heightTwips);
 
-    void addMark(Mark mark);
+    void addMark(const Mark &mark);
+    void addText(float x, float y, Colour colour, const QString &text, const QFont &font);
     // A compiled-in picture, shown at its natural size from the top-left corner.
     void setPicture(const QString &resource);
 
@@ -82,7 +85,12 @@ private:
     double m_ratio = 0.0;
     QPointF m_offset;
     QString m_pictureSource;
+    struct Lettering {
+        QString text;
+        QFont font;
+    };
     std::vector<Mark> m_marks;
+    std::vector<Lettering> m_texts;
     // The image is made when first needed and holds the first m_drawn marks.
     mutable QImage m_image;
     mutable QImage m_picture;
