@@ -223,10 +223,17 @@ void RetainedView::paintEvent(QPaintEvent *event)
         QMetaObject::invokeMethod(
             this, [this] { placeAgain(); }, Qt::QueuedConnection);
     }
-    const QImage &shown = image();
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    painter.drawImage(QPointF(m_offset.x() / m_ratio, m_offset.y() / m_ratio), shown);
+    const QPointF corner(m_offset.x() / m_ratio, m_offset.y() / m_ratio);
+    if (m_marks.empty() && m_pictureSource.isEmpty()) {
+        // A box nothing was drawn on, like the page under the strips, is its
+        // background and nothing else: filled in place, it needs no image of
+        // its own (a megabyte for a page).
+        painter.fillRect(QRectF(corner, QSizeF(imageSize()) / m_ratio), toQColor(m_background));
+        return;
+    }
+    painter.drawImage(corner, image());
 }
 
 } // namespace toolkit

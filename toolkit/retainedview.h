@@ -12,6 +12,7 @@
 // Marks are taken at once and rasterised together, in the order they came,
 // when the image is next looked at or shown: a scale's thousand strokes then
 // cost one painter, not a thousand, and a page nobody opens costs no image.
+// A box nothing is drawn on is only its background, and never makes one.
 
 #include "toolkit/colour.h"
 
