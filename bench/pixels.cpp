@@ -5,7 +5,8 @@
 // strip's retained image, and of the window after each page switch and a
 // slider move, one line each. Changes meant to leave the window as it is
 // compare these lines before and after, at device pixel ratios 1, 1.5 and 2
-// (QT_SCALE_FACTOR, offscreen): bench/pixels.sh.
+// (QT_SCALE_FACTOR, offscreen): bench/pixels.sh. With BENCH_PIXELS_SAVE set
+// to a folder, each image is saved there as PNG too.
 //   bench_pixels
 
 #include "nomogram/module1.h"
@@ -29,6 +30,10 @@ namespace
 void print(const char *what, QImage image)
 {
     image = image.convertToFormat(QImage::Format_RGB32);
+    // To see where two runs differ, not just that they do.
+    const QString saveIn = qEnvironmentVariable("BENCH_PIXELS_SAVE");
+    if (!saveIn.isEmpty())
+        image.save(saveIn + QLatin1Char('/') + QString::fromLatin1(what) + QStringLiteral(".png"));
     QCryptographicHash hash(QCryptographicHash::Md5);
     for (int y = 0; y < image.height(); ++y)
         hash.addData(QByteArrayView(reinterpret_cast<const char *>(image.constScanLine(y)),
