@@ -7,9 +7,9 @@
 #include "toolkit/faults.h"
 #include "toolkit/fonts.h"
 #include "toolkit/retainedview.h"
+#include "toolkit/sunkenframe.h"
 #include "toolkit/twips.h"
 
-#include <QFrame>
 #include <QImage>
 
 #include <cmath>
@@ -45,9 +45,7 @@ PictureBox::PictureBox(Container &parent, std::string name, const TwipRect &plac
     QWidget *outer;
     const double inset = m_border ? toTwips(2 * BorderPixels) : 0.0;
     if (m_border) {
-        auto *frame = new QFrame(parent.clientArea());
-        frame->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-        frame->setLineWidth(BorderPixels);
+        auto *frame = new SunkenFrame(parent.clientArea());
         m_view =
             new RetainedView(frame, style.background, place.width - inset, place.height - inset);
         m_view->move(BorderPixels, BorderPixels);

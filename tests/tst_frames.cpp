@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "support/testsupport.h"
+
+#include <QFrame>
+#include <QtTest>
+
+// The sunken frames of the three pages, as the window shows them: pixel for
+// pixel the style's own sunken window panel of the same place, at whatever
+// device pixel ratio the window is shown, where a frame's outer line may fall
+// between two device pixels.
+
+namespace
+{
+using Module1::Tovrin;
+
+void showPage(Tovrin &w, const QString &page)
+{
+    if (page == QLatin1String("picPICK"))
+        w.cmdInstr_Click();
+    else if (page == QLatin1String("picPICJ"))
+        w.cmdInfo_Click();
+    QCoreApplication::processEvents();
+}
+
+toolkit::PictureBox &box(Tovrin &w, const QString &page)
+{
+    if (page == QLatin1String("picPICK"))
+        return w.picPICK;
+    if (page == QLatin1String("picPICJ"))
+        return w.picPICJ;
+    return w.picPIC;
+}
+
+// The device pixels a widget's rectangle touches within the window's grab,
+// grown by margin each way.
+QRect inDevicePixels(const QWidget *widget, double ratio, int margin)
+{
+    const QRectF logical(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+    const QRect touched(
+        QPoint(int(std::floor(logical.left() * ratio)), int(std::floor(logical.top() * ratio))),
+        QPoint(int(std::ceil((logical.left() + logical.width()) * ratio)) - 1,
+               int(std::ceil((logical.top() + logical.height()) * ratio)) - 1));
+    return touched.adjusted(-margin, -margin, margin, margin);
+}
+} // namespace
+
+class FramesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { testsupport::startProgram(); }
+
+    void frameAsTheStyleDrawsIt_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("nomogram") << QStringLiteral("picPIC");
+        QTest::newRow("instructions") << QStringLiteral("picPICK");
+        QTest::newRow("company") << QStringLiteral("picPICJ");
+    }
+    void frameAsTheStyleDrawsIt()
+    {
+        QFETCH(QString, page);
+        Tovrin &w = Module1::tovrin();
+        showPage(w, page);
+        QWidget *frame = box(w, page).widget();
+        QVERIFY(frame->isVisible());
+        const QImage shown = testsupport::grabWindow();
+        const double ratio = shown.devicePixelRatio();
+
+        // The style's panel in the frame's place, shown instead of it.
+        QFrame reference(frame->parentWidget());
+        reference.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+        reference.setLineWidth(2);
+        reference.setGeometry(frame->geometry());
+        frame->hide();
+        reference.show();
+        const QImage styled = testsupport::grabWindow();
+        frame->show();
+
+        // The bevel is the ring between the frame's edge, and a pixel beyond
+        // it for a line that strays outside, and the page inside.
+        const QRect outer = inDevicePixels(frame, ratio, 1) & shown.rect();
+        const QRect inner = inDevicePixels(box(w, page).clientArea(), ratio, 0);
+        int compared = 0;
+        for (int y = outer.top(); y <= outer.bottom(); ++y) {
+            for (int x = outer.left(); x <= outer.right(); ++x) {
+                if (inner.contains(x, y))
+                    continue;
+                ++compared;
+                QVERIFY2(shown.pixel(x, y) == styled.pixel(x, y),
+                         qPrintable(QStringLiteral("%1 differs at %2,%3: %4, the style %5")
+                                        .arg(page)
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(shown.pixel(x, y), 6, 16)
+                                        .arg(styled.pixel(x, y), 6, 16)));
+            }
+        }
+        QVERIFY(compared > 4 * 400);
+    }
+};
+
+DRAVICON_TEST_MAIN(FramesTest)
+#include "tst_frames.moc"

@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/sunkenframe.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+namespace toolkit
+{
+
+SunkenFrame::SunkenFrame(QWidget *parent) : QFrame(parent)
+{
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    setLineWidth(2);
+}
+
+void SunkenFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    // Whole device pixels from here on: the bevel's lines are one device
+    // pixel wide at any ratio, and the frame's width and height are its
+    // logical ones scaled and rounded to whole pixels. At a ratio like 1.5
+    // the outermost line may then fall outside the widget, as it does when
+    // the style draws it.
+    const double r = devicePixelRatioF();
+    painter.scale(1 / r, 1 / r);
+    const int w = qRound(r * width()), h = qRound(r * height());
+    if (w < 2 || h < 2)
+        return;
+    // The colours of the window's present state (active, inactive, disabled),
+    // as the style takes them.
+    QStyleOption option;
+    option.initFrom(this);
+    const QPalette &colours = option.palette;
+    const auto edge = [&](int x, int y, int width, int height, QPalette::ColorRole role) {
+        painter.fillRect(QRect(x, y, width, height), colours.color(role));
+    };
+    // Drawn in the style's order, so that where two edges meet the later wins.
+    edge(0, 0, 1, h - 1, QPalette::Dark);
+    edge(0, 0, w - 1, 1, QPalette::Dark);
+    edge(0, h - 1, w, 1, QPalette::Light);
+    edge(w - 1, 0, 1, h, QPalette::Light);
+    if (w > 4 && h > 4) {
+        edge(1, 1, 1, h - 3, QPalette::Shadow);
+        edge(1, 1, w - 3, 1, QPalette::Shadow);
+        edge(1, h - 2, w - 2, 1, QPalette::Midlight);
+        edge(w - 2, 1, 1, h - 2, QPalette::Midlight);
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The sunken frame of a picture box: two device pixels of bevel, dark and
+// shadow above and to the left, light and midlight below and to the right,
+// as the style draws a sunken window panel.
+//
+// The style draws each edge as a stroked line, which the raster engine
+// splits into one span a pixel and, for an edge of a window's length, hands
+// to a pool of threads. Filled as rectangles of whole device pixels, the
+// same bevel costs a few stores a row.
+
+#include <QFrame>
+
+namespace toolkit
+{
+
+class SunkenFrame : public QFrame
+{
+public:
+    explicit SunkenFrame(QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};
+
+} // namespace toolkit
