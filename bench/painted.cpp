@@ -9,7 +9,7 @@
 //   prints: mapped <ms> painted <ms> cpu <ms> peak <KiB>
 //
 // "Mapped" is the MapNotify of the program's first top-level window. From
-// then on the window's pixels are read back continually; "painted" is the
+// then on the window's pixels are read back every millisecond; "painted" is the
 // first read that already showed what the window still shows after it has
 // stayed unchanged for a while. The CPU time is what the process's threads had
 // used by then, which a busy machine distorts less than the clock; the peak
@@ -19,8 +19,11 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 
 #include <dirent.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,6 +34,7 @@
 #include <cstring>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -72,22 +76,95 @@ double cpuMs(pid_t pid)
 
 // A cheap fingerprint of the window's pixels; a zero size or a failed read
 // gives 0, which never counts as painted.
-unsigned long long fingerprint(Display *display, Window window)
+// Reads the window's pixels back and tells whether they differ from the last
+// read. The reads go through shared memory where the server offers it, and
+// are compared as they are rather than hashed: read every millisecond, a
+// window's worth of pixels copied through the socket and hashed byte by byte
+// kept a whole core busy, and so slowed down most the program that had the
+// most to paint while it was being watched.
+class Pixels
 {
-    XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable)
-        return 0;
-    XImage *image = XGetImage(display, window, 0, 0, unsigned(attributes.width),
-                              unsigned(attributes.height), AllPlanes, ZPixmap);
-    if (!image)
-        return 0;
-    unsigned long long hash = 1469598103934665603ull;
-    const size_t bytes = size_t(image->bytes_per_line) * size_t(image->height);
-    for (size_t i = 0; i < bytes; ++i)
-        hash = (hash ^ static_cast<unsigned char>(image->data[i])) * 1099511628211ull;
-    XDestroyImage(image);
-    return hash;
-}
+public:
+    Pixels(Display *display, Window window) : m_display(display), m_window(window) {}
+    ~Pixels() { release(); }
+
+    // Whether the window is on view; then changed says whether its pixels
+    // are not those of the last read.
+    bool read(bool &changed)
+    {
+        XWindowAttributes attributes;
+        if (!XGetWindowAttributes(m_display, m_window, &attributes) ||
+            attributes.map_state != IsViewable)
+            return false;
+        XImage *image = grab(attributes);
+        if (!image)
+            return false;
+        const size_t bytes = size_t(image->bytes_per_line) * size_t(image->height);
+        changed = m_last.size() != bytes || std::memcmp(m_last.data(), image->data, bytes) != 0;
+        if (changed)
+            m_last.assign(image->data, image->data + bytes);
+        if (!m_shared)
+            XDestroyImage(image);
+        return true;
+    }
+
+private:
+    XImage *grab(const XWindowAttributes &attributes)
+    {
+        if (m_shared &&
+            (m_shared->width != attributes.width || m_shared->height != attributes.height))
+            release();
+        if (!m_shared && !m_unshared && XShmQueryExtension(m_display)) {
+            m_shared = XShmCreateImage(m_display, attributes.visual, unsigned(attributes.depth),
+                                       ZPixmap, nullptr, &m_segment, unsigned(attributes.width),
+                                       unsigned(attributes.height));
+            if (m_shared) {
+                m_segment.shmid =
+                    shmget(IPC_PRIVATE, size_t(m_shared->bytes_per_line) * size_t(m_shared->height),
+                           IPC_CREAT | 0600);
+                m_segment.shmaddr = m_shared->data =
+                    static_cast<char *>(shmat(m_segment.shmid, nullptr, 0));
+                m_segment.readOnly = False;
+                if (m_segment.shmaddr == reinterpret_cast<char *>(-1) ||
+                    !XShmAttach(m_display, &m_segment)) {
+                    release();
+                    m_unshared = true;
+                } else {
+                    XSync(m_display, False);
+                    // Gone once both sides have let go of it.
+                    shmctl(m_segment.shmid, IPC_RMID, nullptr);
+                }
+            }
+        }
+        if (m_shared)
+            return XShmGetImage(m_display, m_window, m_shared, 0, 0, AllPlanes) ? m_shared
+                                                                                : nullptr;
+        return XGetImage(m_display, m_window, 0, 0, unsigned(attributes.width),
+                         unsigned(attributes.height), AllPlanes, ZPixmap);
+    }
+
+    void release()
+    {
+        if (!m_shared)
+            return;
+        if (m_segment.shmaddr && m_segment.shmaddr != reinterpret_cast<char *>(-1)) {
+            XShmDetach(m_display, &m_segment);
+            XSync(m_display, False);
+            shmdt(m_segment.shmaddr);
+        }
+        m_shared->data = nullptr;
+        XDestroyImage(m_shared);
+        m_shared = nullptr;
+        m_segment = XShmSegmentInfo();
+    }
+
+    Display *m_display;
+    Window m_window;
+    XImage *m_shared = nullptr;
+    XShmSegmentInfo m_segment{};
+    bool m_unshared = false;
+    std::vector<char> m_last;
+};
 
 int ignoreErrors(Display *, XErrorEvent *)
 {
@@ -139,24 +216,25 @@ int main(int argc, char **argv)
     // Under a profiler the window may stay unpainted for longer than this.
     const char *steady = std::getenv("BENCH_STEADY_MS");
     const double SteadyMs = steady ? std::atof(steady) : 600;
-    unsigned long long last = 0;
     double lastChange = 0, firstSeen = 0;
-    for (;;) {
-        // The pixels read are those of the moment the read began.
-        const double at = msSince(start);
-        const unsigned long long now = fingerprint(display, window);
-        if (now != last || now == 0) {
-            last = now;
-            lastChange = at;
-            firstSeen = at;
-        } else if (at - lastChange > SteadyMs) {
-            break;
+    {
+        Pixels pixels(display, window);
+        for (;;) {
+            // The pixels read are those of the moment the read began.
+            const double at = msSince(start);
+            bool changed = false;
+            if (!pixels.read(changed) || changed) {
+                lastChange = at;
+                firstSeen = at;
+            } else if (at - lastChange > SteadyMs) {
+                break;
+            }
+            if (msSince(start) > 20000 + SteadyMs) {
+                std::fprintf(stderr, "bench_painted: the window never settled\n");
+                break;
+            }
+            usleep(1000);
         }
-        if (msSince(start) > 20000 + SteadyMs) {
-            std::fprintf(stderr, "bench_painted: the window never settled\n");
-            break;
-        }
-        usleep(1000);
     }
     const long peak = peakKib(pid);
     const double cpu = cpuMs(pid);

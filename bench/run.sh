@@ -17,7 +17,7 @@
 #
 # usage: bench/run.sh [build directory]      (default: build/)
 #        RUNS=9 EVENTS=10000 are the defaults
-# Needs: Xvfb, xdpyinfo (x11-utils), the Xlib headers. Figures are only as
+# Needs: Xvfb, xdpyinfo (x11-utils), the Xlib and XShm headers. Figures are only as
 # steady as the machine is idle.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
