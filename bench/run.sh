@@ -33,30 +33,16 @@ painted=$build/bench/bench_painted
 sliding=$build/bench/bench_sliding
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/dravicon-bench.XXXXXX")
-xvfb_pid=''
-cleanup()
-{
-    [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
+# The X server comes up as the end-to-end tests start theirs; cleanup ends it
+# and removes $work.
+source "$root/tests/support/x11.sh"
+xvfb_pid='' app_pid=''
 trap cleanup EXIT
-
-display=''
-for ((n = 230; n < 330; n++)); do
-    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for ((t = 0; t < 100; t++)); do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        xdpyinfo -display ":$n" >/dev/null 2>&1 && display=:$n && break 2
-        sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=''
-done
-[[ -n $display ]] || { echo "bench: no Xvfb display could be started" >&2; exit 1; }
+# Written for scripts that go on after a failed command.
+set +e
+start_own_xvfb 230
+set -e
+display=$DISPLAY
 
 mkdir -m 700 "$work/runtime"
 under_x()
