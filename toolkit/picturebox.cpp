@@ -21,7 +21,6 @@ namespace toolkit
 namespace
 {
 long s_drawingOperations = 0;
-constexpr int BorderPixels = 2;
 
 // Positions go on in single precision, which cannot hold every double: a
 // value beyond its range is an overflow like any other.
@@ -43,12 +42,12 @@ PictureBox::PictureBox(Container &parent, std::string name, const TwipRect &plac
     : Control(std::move(name)), m_border(style.border)
 {
     QWidget *outer;
-    const double inset = m_border ? toTwips(2 * BorderPixels) : 0.0;
+    const double inset = m_border ? toTwips(2 * SunkenFrame::Width) : 0.0;
     if (m_border) {
         auto *frame = new SunkenFrame(parent.clientArea());
         m_view =
             new RetainedView(frame, style.background, place.width - inset, place.height - inset);
-        m_view->move(BorderPixels, BorderPixels);
+        m_view->move(SunkenFrame::Width, SunkenFrame::Width);
         outer = frame;
     } else {
         m_view = new RetainedView(parent.clientArea(), style.background, place.width, place.height);
@@ -73,7 +72,8 @@ void PictureBox::placeWidget()
     if (m_border) {
         Control::placeWidget();
         const QSize outer = widget()->size();
-        m_view->resize(outer.width() - 2 * BorderPixels, outer.height() - 2 * BorderPixels);
+        m_view->resize(outer.width() - 2 * SunkenFrame::Width,
+                       outer.height() - 2 * SunkenFrame::Width);
         return;
     }
     // A borderless strip stands at the nearest device pixel of its place: the
@@ -98,7 +98,7 @@ void PictureBox::setFontSize(double points)
 double PictureBox::Height() const
 {
     faults::perform("Height", Name());
-    return m_border ? place().height - toTwips(2 * BorderPixels) : place().height;
+    return m_border ? place().height - toTwips(2 * SunkenFrame::Width) : place().height;
 }
 
 void PictureBox::setCurrentX(double twips)

@@ -12,7 +12,7 @@ namespace toolkit
 SunkenFrame::SunkenFrame(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
-    setLineWidth(2);
+    setLineWidth(Width);
 }
 
 void SunkenFrame::paintEvent(QPaintEvent *)

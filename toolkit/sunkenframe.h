@@ -20,6 +20,10 @@ namespace toolkit
 class SunkenFrame : public QFrame
 {
 public:
+    // The room the frame takes on each side, in logical pixels; the bevel
+    // itself is two device pixels at any ratio.
+    static constexpr int Width = 2;
+
     explicit SunkenFrame(QWidget *parent);
 
 protected:
