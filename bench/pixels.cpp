@@ -9,6 +9,8 @@
 // to a folder, each image is saved there as PNG too.
 //   bench_pixels
 
+#include "exposed.h"
+
 #include "nomogram/module1.h"
 #include "shell/main.h"
 #include "shell/title.h"
@@ -19,9 +21,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
-#include <QElapsedTimer>
 #include <QImage>
-#include <QWindow>
 
 #include <cstdio>
 
@@ -42,15 +42,6 @@ void print(const char *what, QImage image)
                 hash.result().toHex().constData());
 }
 
-void settle(QWidget *window)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!(window->windowHandle() && window->windowHandle()->isExposed()) &&
-           waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::processEvents();
-}
 } // namespace
 
 int main(int argc, char **argv)
@@ -60,7 +51,7 @@ int main(int argc, char **argv)
     Module1::MAIN();
     Module1::Tovrin &w = Module1::tovrin();
     QWidget *form = w.form.widget();
-    settle(form);
+    waitUntilExposed(form);
     print("window", form->grab().toImage());
     const toolkit::PictureBox *strips[] = {&w.picPICA, &w.picPICB, &w.picPICC, &w.picPICD,
                                            &w.picPICE, &w.picPICF, &w.picPICG, &w.picPICH};

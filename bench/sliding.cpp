@@ -10,6 +10,8 @@
 // Run offscreen; QT_SCALE_FACTOR=2 gives device pixel ratio 2.
 //   bench_sliding [events]   (10000 unless given)
 
+#include "exposed.h"
+
 #include "nomogram/module1.h"
 #include "shell/main.h"
 #include "shell/title.h"
@@ -24,7 +26,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
-#include <QWindow>
 
 #include <algorithm>
 #include <cstdio>
@@ -75,17 +76,6 @@ void send(QWidget *widget, QEvent::Type type, QPoint at)
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
-}
-
-void waitUntilExposed(QWidget *window)
-{
-    window->show();
-    QElapsedTimer waited;
-    waited.start();
-    while (!(window->windowHandle() && window->windowHandle()->isExposed()) &&
-           waited.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    QCoreApplication::processEvents();
 }
 
 struct Timing {
