@@ -18,24 +18,12 @@ steady=${STEADY_MS:-5000}
 [[ -f $build/CMakeCache.txt ]] || cmake -S "$root" -B "$build" -G Ninja >/dev/null
 cmake --build "$build" --target dravicon bench_baseline bench_painted -j2 >/dev/null
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/dravicon-phases.XXXXXX")
-# The X server comes up as the end-to-end tests start theirs; cleanup ends it
-# and removes $work.
-source "$root/tests/support/x11.sh"
-xvfb_pid='' app_pid=''
-trap cleanup EXIT
-# Written for scripts that go on after a failed command.
-set +e
-start_own_xvfb 330
-set -e
-display=$DISPLAY
+source "$root/bench/xsession.sh"
+begin_bench dravicon-phases 330
 
-mkdir -m 700 "$work/runtime"
 profile()  # profile <name> <program>: inclusive instructions per function
 {
-    env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY DISPLAY="$display" \
-        XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
-        LC_ALL=C.UTF-8 BENCH_STEADY_MS="$steady" "$build/bench/bench_painted" \
+    under_x env BENCH_STEADY_MS="$steady" "$build/bench/bench_painted" \
         valgrind --tool=callgrind --callgrind-out-file="$work/$1.out" "$2" \
         >/dev/null 2>"$work/$1.log"
     callgrind_annotate --inclusive=yes --threshold=100 --auto=no "$work/$1.out" 2>/dev/null |

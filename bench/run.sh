@@ -32,25 +32,9 @@ baseline=$build/bench/bench_baseline
 painted=$build/bench/bench_painted
 sliding=$build/bench/bench_sliding
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/dravicon-bench.XXXXXX")
-# The X server comes up as the end-to-end tests start theirs; cleanup ends it
-# and removes $work.
-source "$root/tests/support/x11.sh"
-xvfb_pid='' app_pid=''
-trap cleanup EXIT
-# Written for scripts that go on after a failed command.
-set +e
-start_own_xvfb 230
-set -e
-display=$DISPLAY
+source "$root/bench/xsession.sh"
+begin_bench dravicon-bench 230
 
-mkdir -m 700 "$work/runtime"
-under_x()
-{
-    env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u WAYLAND_DISPLAY DISPLAY="$display" \
-        XDG_RUNTIME_DIR="$work/runtime" DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" \
-        LC_ALL=C.UTF-8 "$@"
-}
 median()  # the median of the numbers on stdin
 {
     sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
