@@ -24,12 +24,7 @@ begin_e2e e2e_readings Xvfb xdotool xdpyinfo xclip import convert
 start_own_xvfb 150
 echo "     display $DISPLAY"
 
-mkdir -m 700 "$work/runtime"
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR XDG_RUNTIME_DIR="$work/runtime" \
-    LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)
-[[ -n $window ]] || fatal "no window of dravicon appeared: $(tail -3 "$work/app.err")"
+start_program
 xdotool windowfocus --sync "$window"
 
 clipboard()

@@ -37,19 +37,7 @@ check "without a display: status $status, stderr: $(head -c 200 "$work/nodisplay
 start_own_xvfb 90
 echo "     display $DISPLAY"
 
-mkdir -m 700 "$work/runtime"
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR XDG_RUNTIME_DIR="$work/runtime" \
-    LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
-app_pid=$!
-
-window=''
-for ((t = 0; t < 200; t++)); do
-    window=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)
-    [[ -n $window ]] && break
-    kill -0 "$app_pid" 2>/dev/null || fatal "dravicon ended at start: $(tail -3 "$work/app.err")"
-    sleep 0.1
-done
-[[ -n $window ]] || fatal "no window of dravicon appeared"
+start_program
 
 caption=$(xdotool getwindowname "$window")
 check "caption is \"$caption\"" test "$caption" = "Dravicon     v2.3"

@@ -3,7 +3,7 @@
 
 # Shared by the end-to-end scripts that run the program under an X server of
 # their own. Source it, then call begin_e2e; start_own_xvfb sets $xvfb_pid and
-# the script sets $app_pid, both ended by the cleanup on exit.
+# start_program $app_pid, both ended by the cleanup on exit.
 
 # begin_e2e <name> <tool...>: a scratch folder $work, removed on exit with the
 # program and the server; the failure count that check keeps; a stop when a
@@ -101,6 +101,26 @@ start_own_xvfb()
     done
     [[ -n $display ]] || fatal "no Xvfb display could be started: $(tail -3 "$work/xvfb.log")"
     export DISPLAY=$display
+}
+
+# start_program: starts $program on the display as a desktop session would,
+# in a runtime folder of its own, and sets $app_pid and $window, the id of its
+# window once that shows; a stop when the program ends first or shows none.
+start_program()
+{
+    local t
+    mkdir -m 700 "$work/runtime"
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR XDG_RUNTIME_DIR="$work/runtime" \
+        LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
+    app_pid=$!
+    window=''
+    for ((t = 0; t < 200; t++)); do
+        window=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)
+        [[ -n $window ]] && return 0
+        kill -0 "$app_pid" 2>/dev/null || fatal "dravicon ended at start: $(tail -3 "$work/app.err")"
+        sleep 0.1
+    done
+    fatal "no window of dravicon appeared: $(tail -3 "$work/app.err")"
 }
 
 # build_close_helper: $work/close <window id> sends what a window manager's
