@@ -81,8 +81,6 @@ void addReadouts(Tovrin &w)
     w.scrSCROLL.setReadout([](int value) { return upperSliderText(readingsAt(value, SliderMin)); });
     w.scrSCROLL2.setReadout(
         [](int value) { return lowerSliderText(readingsAt(SliderMin, value)); });
-    w.scrSCROLL.onUserChange([] { s_entry.reset(); });
-    w.scrSCROLL2.onUserChange([] { s_entry.reset(); });
     toolkit::addPageCommands(
         w.picPIC, {{"Copy readings", toolkit::PageCommand::Key::Copy, [&w] { copyReadings(w); }},
                    {"Set diameter and frequency...", toolkit::PageCommand::Key::Go,

@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QtTest>
 
@@ -193,6 +194,38 @@ private slots:
         QVERIFY2(descriptionOf(*pressed).contains(shown.first(), Qt::CaseInsensitive),
                  qPrintable(descriptionOf(*pressed) + QStringLiteral(" / ") + shown.first()));
         QVERIFY(iface->state().invisible);
+    }
+
+    void slidersDescribeTheirReadings_data()
+    {
+        QTest::addColumn<bool>("upper");
+        QTest::addColumn<QString>("atStartUp");
+        QTest::addColumn<QString>("twoStepsLeft");
+        QTest::newRow("upper") << true
+                               << "3 dB beamwidth 6.64 deg; 10 dB beamwidth 12.4 deg; Gain at "
+                                  "100 % 30.7 dBi. Slides the frequency"
+                               << "3 dB beamwidth 6.60 deg; 10 dB beamwidth 12.3 deg; Gain at "
+                                  "100 % 30.7 dBi. Slides the frequency";
+        QTest::newRow("lower") << false << "Far-field range 103 m. Slides the lower diameter"
+                               << "Far-field range 102 m. Slides the lower diameter";
+    }
+    // The readings stand in front of what the slider does from start-up on,
+    // and follow the slider's keys. That a screen reader is told of each new
+    // description is seen over the real bridge (e2e_accessibility.sh): the
+    // offscreen platform has none.
+    void slidersDescribeTheirReadings()
+    {
+        QFETCH(bool, upper);
+        QFETCH(QString, atStartUp);
+        QFETCH(QString, twoStepsLeft);
+        Tovrin &w = Module1::tovrin();
+        toolkit::HScrollBar &slider = upper ? w.scrSCROLL : w.scrSCROLL2;
+        QVERIFY2(descriptionOf(slider).startsWith(atStartUp), qPrintable(descriptionOf(slider)));
+
+        QTest::keyClick(slider.bar(), Qt::Key_Left);
+        QTest::keyClick(slider.bar(), Qt::Key_Left);
+        QCOMPARE(slider.Value(), 16360);
+        QVERIFY2(descriptionOf(slider).startsWith(twoStepsLeft), qPrintable(descriptionOf(slider)));
     }
 
     void slidersTellAndTakeTheirValue_data()

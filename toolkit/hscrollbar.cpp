@@ -30,9 +30,20 @@ public:
 
     std::function<std::string(int)> readout;
 
+    // The readout's text; empty without one. A failure in it is a failure of
+    // an event's handler.
+    QString readoutText() const
+    {
+        std::string text;
+        if (readout)
+            runHandler([&] { text = readout(value()); });
+        return QString::fromStdString(text);
+    }
+
     QString valueText() const
     {
-        return readout ? QString::fromStdString(readout(value())) : QString::number(value());
+        const QString text = readoutText();
+        return text.isEmpty() ? QString::number(value()) : text;
     }
 
 protected:
@@ -71,17 +82,26 @@ public:
                 top->hide();
     }
 
+    // A screen reader hears the new value and, as the description changed
+    // with it, the new readings.
     void tellValue()
     {
         if (!QAccessible::isActive())
             return;
-        QAccessibleValueChangeEvent event(this, value());
-        QAccessible::updateAccessibility(&event);
+        QAccessibleValueChangeEvent value(this, this->value());
+        QAccessible::updateAccessibility(&value);
+        if (readout) {
+            QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&description);
+        }
     }
 };
 
-// A screen reader's view of the slider: its value as the readout's text, and
-// a value interface that reads and sets the value.
+// A screen reader's view of the slider: a value interface that reads and sets
+// the value, and the readings in front of the description of what the slider
+// does. Qt's AT-SPI bridge carries a widget's name, description and numeric
+// value but no value text, so the description is where the readings reach a
+// screen reader; the value text says the same for bridges that ask for it.
 class ReadingBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -100,6 +120,13 @@ public:
     {
         if (t == QAccessible::Value)
             return bar()->valueText();
+        if (t == QAccessible::Description) {
+            const QString readings = bar()->readoutText();
+            const QString does = QAccessibleWidget::text(t);
+            if (readings.isEmpty())
+                return does;
+            return does.isEmpty() ? readings : readings + QStringLiteral(". ") + does;
+        }
         return QAccessibleWidget::text(t);
     }
 
@@ -138,11 +165,8 @@ HScrollBar::HScrollBar(Container &parent, std::string name, const TwipRect &plac
         raiseEvent(m_bar->isSliderDown() ? m_scroll : m_change);
         auto *bar = static_cast<ReadingBar *>(m_bar);
         bar->tellValue();
-        if (m_writing)
-            return;
-        bar->showReadout();
-        if (m_userChange)
-            m_userChange();
+        if (!m_writing)
+            bar->showReadout();
     });
     QObject::connect(m_bar, &QScrollBar::sliderPressed, m_bar,
                      [this] { m_valueAtPress = m_bar->value(); });

@@ -31,13 +31,11 @@ public:
 
     void onChange(std::function<void()> handler) { m_change = std::move(handler); }
     void onScroll(std::function<void()> handler) { m_scroll = std::move(handler); }
-    // Runs after every change of the value the user makes (not a write of
-    // Value by the program), once its Change or Scroll has run.
-    void onUserChange(std::function<void()> handler) { m_userChange = std::move(handler); }
 
     // What the slider's value means, for people: shown by the thumb while the
-    // user moves it, gone when a drag ends, and the slider's value as a
-    // screen reader tells it. Given the value, it answers one line of text.
+    // user moves it, gone when a drag ends, and for a screen reader in front
+    // of the slider's description, which changes with the value. Given the
+    // value, it answers one line of text.
     void setReadout(std::function<std::string(int value)> readout);
 
     QScrollBar *bar() const { return m_bar; }
@@ -48,7 +46,6 @@ private:
     QScrollBar *m_bar;
     std::function<void()> m_change;
     std::function<void()> m_scroll;
-    std::function<void()> m_userChange;
     int m_valueAtPress = 0;
     bool m_writing = false;
     int m_pendingError = 0;
