@@ -7,7 +7,7 @@
 // picked by comparing I with 0, 1, 2 ... in turn, one statement each.
 
 #include "nomogram/module1.h"
-#include "shell/procedure.h"
+#include "procedure/procedure.h"
 
 #include <cstddef>
 

@@ -8,7 +8,7 @@
 // logarithms are worked out as they are drawn rather than kept in a table.
 
 #include "nomogram/module1.h"
-#include "shell/procedure.h"
+#include "procedure/procedure.h"
 #include "toolkit/checked.h"
 
 #include <cmath>

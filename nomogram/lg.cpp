@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "nomogram/module1.h"
-#include "shell/procedure.h"
+#include "procedure/procedure.h"
 
 #include <cmath>
 

@@ -13,7 +13,7 @@
 //
 // The types carry the arithmetic rules: Double refuses NaN and infinity,
 // Int16 refuses to overflow, LOGTAB refuses indices outside 0..10. A refusal
-// fails the statement, and the procedure's handler reports it (shell/procedure.h).
+// fails the statement, and the procedure's handler reports it (procedure/procedure.h).
 
 #include "toolkit/checked.h"
 

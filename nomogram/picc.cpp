@@ -6,7 +6,7 @@
 #include "nomogram/module1.h"
 #include "nomogram/panel.h"
 #include "nomogram/scalecolours.h"
-#include "shell/procedure.h"
+#include "procedure/procedure.h"
 
 namespace Module1
 {

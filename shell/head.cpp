@@ -3,7 +3,7 @@
 
 #include "nomogram/module1.h"
 #include "shell/main.h"
-#include "shell/procedure.h"
+#include "procedure/procedure.h"
 #include "toolkit/datetext.h"
 
 namespace Module1

@@ -6,7 +6,7 @@
 #include "support/testsupport.h"
 
 #include "nomogram/module1.h"
-#include "shell/procedure.h"
+#include "procedure/procedure.h"
 #include "toolkit/datetext.h"
 
 #include <QLabel>

@@ -5,7 +5,7 @@
 
 // The run-time error state of the program. A failing statement throws a
 // RuntimeError carrying a positive number; a procedure's handler reads it from
-// Err, reports it and clears it (see shell/procedure.h).
+// Err, reports it and clears it (see procedure/procedure.h).
 
 namespace toolkit
 {

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/procedure.h"
+#include "procedure/procedure.h"
 
 #include "toolkit/msgbox.h"
 #include "toolkit/numbertext.h"
