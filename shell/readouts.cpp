@@ -5,73 +5,36 @@
 
 #include "nomogram/reading.h"
 #include "nomogram/readingtext.h"
+#include "nomogram/setentry.h"
 #include "shell/tovrin.h"
 #include "toolkit/entrydialog.h"
 #include "toolkit/readingaids.h"
-
-#include <memory>
-#include <optional>
 
 namespace Module1
 {
 
 namespace
 {
-// What the last Set asked for, as long as the sliders stand where it put
-// them; the user moving a slider forgets it.
-std::optional<SetEntry> s_entry;
-int s_setUpper = 0;
-int s_setLower = 0;
-std::unique_ptr<toolkit::EntryDialog> s_setDialog;
-
-void copyReadings(Tovrin &w)
-{
-    const int upper = w.scrSCROLL.Value();
-    const int lower = w.scrSCROLL2.Value();
-    if (upper != s_setUpper || lower != s_setLower)
-        s_entry.reset();
-    toolkit::copyToClipboard(copiedText(readingsAt(upper, lower), s_entry));
-}
-
 TypedEntry typedEntry(const std::vector<std::string> &typed)
 {
     return {typed.at(0), typed.at(1), typed.at(2)};
 }
 
-void setDiameterAndFrequency(Tovrin &w)
+toolkit::EntryDialog::Verdict verdictOf(const CheckedEntry &c)
 {
-    if (!s_setDialog) {
-        s_setDialog = std::make_unique<toolkit::EntryDialog>(
-            w.form, "Set diameter and frequency",
-            std::vector<std::string>{"Diameter (m)", "Frequency (GHz)", "Efficiency (%)"},
-            [&w](const std::vector<std::string> &typed) {
-                const CheckedEntry c = checkEntry(typedEntry(typed), w.scrSCROLL2.Value());
-                return toolkit::EntryDialog::Verdict{
-                    {c.diameterMessage, c.frequencyMessage, c.efficiencyMessage},
-                    c.reachMessage,
-                    c.preview,
-                    c.acceptable()};
-            });
-    }
-    const std::optional<std::vector<std::string>> typed = s_setDialog->ask();
-    if (!typed)
-        return;
-    const CheckedEntry c = checkEntry(typedEntry(*typed), w.scrSCROLL2.Value());
-    if (!c.acceptable())
-        return;
-    w.scrSCROLL.setValue(*c.upper);
-    if (c.lower)
-        w.scrSCROLL2.setValue(*c.lower);
-    s_entry = c.entry;
-    s_setUpper = w.scrSCROLL.Value();
-    s_setLower = w.scrSCROLL2.Value();
+    return {{c.diameterMessage, c.frequencyMessage, c.efficiencyMessage},
+            c.reachMessage,
+            c.preview,
+            c.acceptable()};
 }
+
+// The preview's lines: nine readings of an entry whose efficiency is not
+// 100 %, and the empty line after the last one's end.
+constexpr int PreviewLines = 10;
 } // namespace
 
-void addReadouts(Tovrin &w)
+Readouts::Readouts(Tovrin &w) : m_window(w)
 {
-    s_entry.reset();
-    s_setDialog.reset();
     for (toolkit::PictureBox *strip : {&w.picPICA, &w.picPICB, &w.picPICC, &w.picPICD, &w.picPICE,
                                        &w.picPICF, &w.picPICG, &w.picPICH}) {
         const ScaleLaw *law = lawOfStrip(strip->Name().c_str());
@@ -82,9 +45,47 @@ void addReadouts(Tovrin &w)
     w.scrSCROLL2.setReadout(
         [](int value) { return lowerSliderText(readingsAt(SliderMin, value)); });
     toolkit::addPageCommands(
-        w.picPIC, {{"Copy readings", toolkit::PageCommand::Key::Copy, [&w] { copyReadings(w); }},
-                   {"Set diameter and frequency...", toolkit::PageCommand::Key::Go,
-                    [&w] { setDiameterAndFrequency(w); }}});
+        w.picPIC, {{"Copy readings", toolkit::StandardKey::Copy, "", [this] { copyReadings(); }},
+                   {"Set diameter and frequency...", toolkit::StandardKey::None, "Ctrl+G",
+                    [this] { setDiameterAndFrequency(); }}});
+}
+
+Readouts::~Readouts() = default;
+
+std::string Readouts::copiedText() const
+{
+    return Module1::copiedText(
+        describe(m_window.scrSCROLL.Value(), m_window.scrSCROLL2.Value(), m_lastSet));
+}
+
+void Readouts::copyReadings()
+{
+    toolkit::copyToClipboard(copiedText());
+}
+
+void Readouts::setDiameterAndFrequency()
+{
+    Tovrin &w = m_window;
+    if (!m_setDialog) {
+        m_setDialog = std::make_unique<toolkit::EntryDialog>(
+            w.form, "Set diameter and frequency",
+            std::vector<std::string>{"Diameter (m)", "Frequency (GHz)", "Efficiency (%)"},
+            PreviewLines, [&w](const std::vector<std::string> &typed) {
+                return verdictOf(checkEntry(typedEntry(typed), w.scrSCROLL2.Value()));
+            });
+    }
+    const std::optional<std::vector<std::string>> typed = m_setDialog->ask();
+    if (!typed)
+        return;
+    const CheckedEntry c = checkEntry(typedEntry(*typed), w.scrSCROLL2.Value());
+    if (!c.acceptable())
+        return;
+    w.scrSCROLL.setValue(c.set->upper);
+    if (c.set->lowerReached)
+        w.scrSCROLL2.setValue(c.set->lower);
+    m_lastSet = c.set;
+    m_lastSet->upper = w.scrSCROLL.Value();
+    m_lastSet->lower = w.scrSCROLL2.Value();
 }
 
 } // namespace Module1

@@ -4,7 +4,6 @@
 #include "shell/tovrin.h"
 
 #include "nomogram/sliders.h"
-#include "shell/readouts.h"
 #include "shell/version.h"
 
 #include <memory>
@@ -98,7 +97,6 @@ Tovrin::Tovrin()
     form.setFocusOrder({&picPIC, &scrSCROLL, &scrSCROLL2, &picPICA, &picPICB, &picPICD, &picPICE,
                         &picPICC, &picPICG, &picPICH, &picPICF, &cmdInstr, &cmdNomogram, &cmdInfo,
                         &picPICJ, &picPICK});
-    addReadouts(*this);
 }
 
 void Tovrin::cmdInstr_Click()

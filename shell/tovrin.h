@@ -11,6 +11,7 @@
 // two is hidden.
 
 #include "nomogram/panel.h"
+#include "shell/readouts.h"
 #include "toolkit/commandbutton.h"
 #include "toolkit/form.h"
 #include "toolkit/label.h"
@@ -43,6 +44,9 @@ public:
     void cmdInstr_Click();
     void cmdInfo_Click();
     void cmdNomogram_Click();
+
+    // Last, as it reads the controls above.
+    Readouts readouts{*this};
 };
 
 // Creates the window and all its controls, hidden.

@@ -228,7 +228,8 @@ private slots:
         QVERIFY(menu->isVisible());
         QStringList texts;
         for (QAction *action : menu->actions())
-            texts << action->text();
+            texts << action->text() + QLatin1Char('\t') +
+                         action->shortcut().toString(QKeySequence::NativeText);
         QCOMPARE(texts, (QStringList{QStringLiteral("Copy readings\tCtrl+C"),
                                      QStringLiteral("Set diameter and frequency...\tCtrl+G")}));
         menu->hide();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -31,7 +32,28 @@ struct Seen {
     QString preview;
     bool okEnabled = false;
     bool refused = false; // still open after Enter
+    QSize size;           // of the dialog, once typed
+    bool onScreen = false;
+    QStringList richText; // labels that would read markup
+    QStringList cutOff;   // texts that do not fit their label
 };
+
+// What the dialog's labels show: each as plain text, and all of its text.
+void readLabels(QWidget *dialog, Seen &seen)
+{
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->textFormat() != Qt::PlainText)
+            seen.richText << label->objectName();
+        if (label->isVisibleTo(dialog) && !label->text().isEmpty()) {
+            const QSize needed = label->wordWrap()
+                                     ? QSize(label->width(), label->heightForWidth(label->width()))
+                                     : label->fontMetrics().size(0, label->text());
+            if (needed.width() > label->contentsRect().width() ||
+                needed.height() > label->contentsRect().height())
+                seen.cutOff << label->text();
+        }
+    }
+}
 
 QStringList entryOf(std::initializer_list<const char *> fields)
 {
@@ -81,6 +103,10 @@ Seen enter(const QStringList &entry)
         auto *note = dialog->findChild<QLabel *>(QStringLiteral("note"));
         seen.note = note->isVisibleTo(dialog) ? note->text() : QString();
         seen.preview = dialog->findChild<QLabel *>(QStringLiteral("preview"))->text();
+        seen.size = dialog->size();
+        seen.onScreen =
+            dialog->screen()->availableGeometry().contains(dialog->frameGeometry(), true);
+        readLabels(dialog, seen);
         for (QPushButton *b : dialog->findChildren<QPushButton *>())
             if (b->isDefault())
                 seen.okEnabled = b->isEnabled();
@@ -173,7 +199,7 @@ private slots:
         const QString text = copied();
         QVERIFY2(text.startsWith(copiedStart), qPrintable(text));
         QVERIFY2(text.contains(QLatin1Char('\n') + gainLine), qPrintable(text));
-        QVERIFY(seen.preview.startsWith(text));
+        QCOMPARE(seen.preview, text);
 
         // Moved by the user, the sliders no longer show the entry.
         w.scrSCROLL.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
@@ -197,8 +223,7 @@ private slots:
         QTest::newRow("a comma") << entryOf({"1,5", "10", ""}) << 0
                                  << diameter + QString::fromUtf8("; \"1,5\" is not a number");
         QTest::newRow("1e999") << entryOf({"1e999", "10", ""}) << 0
-                               << diameter +
-                                      QString::fromUtf8("; \"1e999\" is not a finite number");
+                               << diameter + QString::fromUtf8("; 1e999 is outside it");
         QTest::newRow("nan") << entryOf({"nan", "10", ""}) << 0
                              << diameter + QString::fromUtf8("; \"nan\" is not a finite number");
         QTest::newRow("inf") << entryOf({"1", "inf", ""}) << 1
@@ -219,10 +244,10 @@ private slots:
             << efficiency + QString::fromUtf8("; \"x\" is not a number");
         QTest::newRow("D·f beyond the upper slider")
             << entryOf({"100", "100", ""}) << -1
-            << "D·f = 10000 m·GHz: the upper slider reaches 0.00887 to 1170 m·GHz only";
+            << "D·f = 10000 m·GHz: the upper slider reaches 0.008875 to 1169 m·GHz only";
         QTest::newRow("D·f below the upper slider")
             << entryOf({"0.1", "0.01", ""}) << -1
-            << "D·f = 0.001000 m·GHz: the upper slider reaches 0.00887 to 1170 m·GHz only";
+            << "D·f = 0.001000 m·GHz: the upper slider reaches 0.008875 to 1169 m·GHz only";
     }
     // Shown beside its field, the entry kept as typed, OK and Enter refused,
     // nothing moved, no message box.
@@ -246,6 +271,38 @@ private slots:
         QCOMPARE(w.scrSCROLL2.Value(), 16380);
         QVERIFY(boxes.texts.isEmpty());
         QVERIFY(!copied().contains(QStringLiteral("Diameter")));
+    }
+
+    void whateverIsTyped_data()
+    {
+        QTest::addColumn<QStringList>("entry");
+        QTest::newRow("nothing") << entryOf({"", "", ""});
+        QTest::newRow("a good entry") << entryOf({"1", "10", "70"});
+        QTest::newRow("markup") << entryOf({"<b>BIG</b>", "<i>10</i>", "<u>7</u>"});
+        QTest::newRow("a picture from a file")
+            << entryOf({"<img src=\"/etc/hostname\">", "10", ""});
+        QTest::newRow("long words")
+            << QStringList{QString(30, QLatin1Char('W')), QString(120, QLatin1Char('9')),
+                           QString(64, QLatin1Char('%'))};
+        QTest::newRow("long but fine")
+            << QStringList{QStringLiteral("1.000000000000000000000000000000"),
+                           QString::fromUtf8("\u00a010\u00a0"), QStringLiteral("55")};
+        QTest::newRow("every field wrong, and the note") << entryOf({"0.05 m", "ten", "200"});
+    }
+    // The dialog keeps its size on the screen, shows every text in full and
+    // reads no markup, whatever is typed; what was typed stays as typed.
+    void whateverIsTyped()
+    {
+        QFETCH(QStringList, entry);
+        const Seen empty = enter(entryOf({"", "", ""}));
+        const Seen seen = enter(entry);
+        QCOMPARE(seen.typed, entry);
+        QCOMPARE(seen.size, empty.size);
+        QVERIFY(seen.onScreen);
+        QCOMPARE(seen.richText, QStringList());
+        QCOMPARE(seen.cutOff, QStringList());
+        for (const QString &message : seen.messages)
+            QVERIFY2(!message.contains(QString(17, QLatin1Char('W'))), qPrintable(message));
     }
 };
 

@@ -3,21 +3,59 @@
 
 #include "toolkit/entrydialog.h"
 
+#include "toolkit/events.h"
 #include "toolkit/form.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace toolkit
 {
 
+namespace
+{
+// Wide enough for a message and its quote of what was typed on two lines.
+constexpr int MessageCharacters = 56;
+
+// Keeps room in the label for so many lines of text: the height the label
+// itself asks for them.
+void keepLines(QLabel *label, int lines)
+{
+    QStringList sample;
+    for (int i = 0; i < lines; ++i)
+        sample << QStringLiteral("X");
+    label->setText(sample.join(QLatin1Char('\n')));
+    label->setMinimumHeight(label->sizeHint().height());
+    label->clear();
+}
+
+QLabel *plainLabel(QWidget *parent, const QString &objectName)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLabel *messageLabel(QWidget *parent, const QString &objectName)
+{
+    QLabel *label = plainLabel(parent, objectName);
+    label->setStyleSheet(QStringLiteral("color: #a00000"));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+} // namespace
+
 struct EntryDialog::Widgets {
-    QDialog *dialog = nullptr;
+    QPointer<QDialog> dialog;
     std::vector<QLineEdit *> fields;
     std::vector<QLabel *> messages;
     QLabel *note = nullptr;
@@ -35,23 +73,22 @@ struct EntryDialog::Widgets {
 
     void update()
     {
-        const Verdict verdict = check(typed());
+        Verdict verdict;
+        runHandler([&] { verdict = check(typed()); });
         for (std::size_t i = 0; i < messages.size(); ++i) {
             const std::string message =
                 i < verdict.fieldMessages.size() ? verdict.fieldMessages[i] : std::string();
             messages[i]->setText(QString::fromStdString(message));
-            messages[i]->setVisible(!message.empty());
             fields[i]->setAccessibleDescription(QString::fromStdString(message));
         }
         note->setText(QString::fromStdString(verdict.note));
-        note->setVisible(!verdict.note.empty());
         preview->setText(QString::fromStdString(verdict.preview));
         ok->setEnabled(verdict.acceptable);
     }
 };
 
 EntryDialog::EntryDialog(Form &owner, const std::string &title,
-                         const std::vector<std::string> &labels, Check check)
+                         const std::vector<std::string> &labels, int previewLines, Check check)
     : m_widgets(std::make_unique<Widgets>())
 {
     Widgets &w = *m_widgets;
@@ -60,32 +97,32 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title,
     w.dialog->setObjectName(QStringLiteral("entryDialog"));
     w.dialog->setWindowTitle(QString::fromStdString(title));
     auto *layout = new QVBoxLayout(w.dialog);
+    // The dialog takes the size its contents ask for, and no other.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
     for (std::size_t i = 0; i < labels.size(); ++i) {
-        auto *label = new QLabel(QString::fromStdString(labels[i]), w.dialog);
+        QLabel *label = plainLabel(w.dialog, QStringLiteral("label%1").arg(i));
+        label->setText(QString::fromStdString(labels[i]));
         auto *field = new QLineEdit(w.dialog);
-        auto *message = new QLabel(w.dialog);
+        QLabel *message = messageLabel(w.dialog, QStringLiteral("message%1").arg(i));
         field->setObjectName(QStringLiteral("field%1").arg(i));
-        message->setObjectName(QStringLiteral("message%1").arg(i));
-        message->setStyleSheet(QStringLiteral("color: #a00000"));
-        message->setWordWrap(true);
+        message->setFixedWidth(MessageCharacters * message->fontMetrics().averageCharWidth());
+        keepLines(message, 2);
         label->setBuddy(field);
-        grid->addWidget(label, int(i), 0);
-        grid->addWidget(field, int(i), 1);
+        grid->addWidget(label, int(i), 0, Qt::AlignTop);
+        grid->addWidget(field, int(i), 1, Qt::AlignTop);
         grid->addWidget(message, int(i), 2);
         w.fields.push_back(field);
         w.messages.push_back(message);
         QObject::connect(field, &QLineEdit::textEdited, w.dialog, [&w] { w.update(); });
     }
-    grid->setColumnMinimumWidth(2, 260);
-    w.note = new QLabel(w.dialog);
-    w.note->setObjectName(QStringLiteral("note"));
-    w.note->setWordWrap(true);
-    w.note->setStyleSheet(QStringLiteral("color: #a00000"));
-    layout->addWidget(w.note);
-    w.preview = new QLabel(w.dialog);
-    w.preview->setObjectName(QStringLiteral("preview"));
+    w.note = messageLabel(w.dialog, QStringLiteral("note"));
+    keepLines(w.note, 2);
+    grid->addWidget(w.note, int(labels.size()), 0, 1, 3);
+    w.preview = plainLabel(w.dialog, QStringLiteral("preview"));
+    w.preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    keepLines(w.preview, previewLines);
     layout->addWidget(w.preview);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, w.dialog);
     w.ok = buttons->button(QDialogButtonBox::Ok);
@@ -99,7 +136,10 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title,
     QObject::connect(buttons, &QDialogButtonBox::rejected, w.dialog, &QDialog::reject);
 }
 
-EntryDialog::~EntryDialog() = default;
+EntryDialog::~EntryDialog()
+{
+    delete m_widgets->dialog;
+}
 
 QDialog *EntryDialog::dialog() const
 {

@@ -8,6 +8,11 @@
 // taken (shown beside it), a note on the whole entry, a preview of what the
 // entry gives, and whether it can be accepted. OK (and Enter) accepts only
 // then; Escape cancels. The first field has the focus when it opens.
+//
+// Every text is shown as plain text, as it may quote what was typed. The
+// dialog keeps one size whatever is typed: room for two lines of each
+// message and for the preview's lines is kept from the start, and a message
+// that needs more makes the dialog taller rather than being cut off.
 
 #include <functional>
 #include <memory>
@@ -34,7 +39,7 @@ public:
     using Check = std::function<Verdict(const std::vector<std::string> &typed)>;
 
     EntryDialog(Form &owner, const std::string &title, const std::vector<std::string> &labels,
-                Check check);
+                int previewLines, Check check);
     ~EntryDialog();
 
     // Shows the dialog until accepted or cancelled: the fields as typed when

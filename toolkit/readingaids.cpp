@@ -3,6 +3,7 @@
 
 #include "toolkit/readingaids.h"
 
+#include "toolkit/events.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/twips.h"
 
@@ -48,7 +49,8 @@ protected:
             const QPointF at = static_cast<QMouseEvent *>(event)->position();
             // The place in the panel, less where the strip stands in it.
             const double x = toTwips(widget->x() + at.x()) - double(m_box.Left());
-            const std::string text = m_text(x);
+            std::string text;
+            runHandler([&] { text = m_text(x); });
             if (text.empty()) {
                 QToolTip::hideText();
             } else {
@@ -67,30 +69,34 @@ private:
     std::function<std::string(double)> m_text;
 };
 
-QKeySequence keyOf(PageCommand::Key key)
+QList<QKeySequence> keysOf(const PageCommand &command)
 {
-    return key == PageCommand::Key::Copy ? QKeySequence(QKeySequence::Copy)
-                                         : QKeySequence(Qt::CTRL | Qt::Key_G);
+    switch (command.standardKey) {
+    case StandardKey::Copy:
+        return QKeySequence::keyBindings(QKeySequence::Copy);
+    case StandardKey::Save:
+        return QKeySequence::keyBindings(QKeySequence::Save);
+    case StandardKey::Print:
+        return QKeySequence::keyBindings(QKeySequence::Print);
+    case StandardKey::None:
+        break;
+    }
+    return {
+        QKeySequence::fromString(QString::fromStdString(command.key), QKeySequence::PortableText)};
 }
 
+// The page's context menu lists the page's own actions; it is made when
+// first opened.
 class PageMenu : public QObject
 {
 public:
-    PageMenu(QWidget *page, std::vector<PageCommand> commands)
-        : QObject(page), m_page(page), m_commands(std::move(commands))
-    {
-    }
+    explicit PageMenu(QWidget *page) : QObject(page), m_page(page) {}
 
     void popup(const QPoint &global)
     {
         if (!m_menu) {
             m_menu = new QMenu(m_page);
-            for (const PageCommand &command : m_commands) {
-                const QString text = QString::fromStdString(command.text) + QLatin1Char('\t') +
-                                     keyOf(command.key).toString(QKeySequence::NativeText);
-                QAction *action = m_menu->addAction(text);
-                connect(action, &QAction::triggered, this, [run = command.run] { run(); });
-            }
+            m_menu->addActions(m_page->actions());
         }
         m_menu->popup(global);
     }
@@ -105,7 +111,6 @@ public:
 
 private:
     QWidget *m_page;
-    std::vector<PageCommand> m_commands;
     QMenu *m_menu = nullptr;
 };
 } // namespace
@@ -117,17 +122,20 @@ void showTextUnderPointer(PictureBox &box, std::function<std::string(double x)> 
     widget->installEventFilter(new PointerText(box, std::move(text)));
 }
 
-// The keys work in the whole window while the page is on view: a shortcut of
-// a hidden widget does not fire.
-void addPageCommands(PictureBox &page, std::vector<PageCommand> commands)
+// The keys work in the whole window while the page is on view: the shortcut
+// of an action on a hidden widget does not fire.
+void addPageCommands(PictureBox &page, const std::vector<PageCommand> &commands)
 {
     QWidget *widget = page.clientArea();
     for (const PageCommand &command : commands) {
-        auto *shortcut = new QShortcut(keyOf(command.key), widget);
-        shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, widget, [run = command.run] { run(); });
+        auto *action = new QAction(QString::fromStdString(command.text), widget);
+        action->setShortcuts(keysOf(command));
+        action->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(action, &QAction::triggered, widget,
+                         [run = command.run] { runHandler(run); });
+        widget->addAction(action);
     }
-    auto *menu = new PageMenu(widget, std::move(commands));
+    auto *menu = new PageMenu(widget);
     // The sliders' own scrolling menu would stand in the page's way.
     for (QScrollBar *bar : widget->findChildren<QScrollBar *>())
         bar->setContextMenuPolicy(Qt::NoContextMenu);

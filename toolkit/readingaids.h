@@ -18,21 +18,26 @@ class PictureBox;
 
 // Over the box, text is asked what to show for the pointer's place (twips
 // from the box's left edge, by where the box stands); a non-empty answer
-// follows the pointer as a tooltip, which goes when the pointer leaves.
+// follows the pointer as a tooltip, which goes when the pointer leaves. text runs as the handler of
+// a user's event.
 void showTextUnderPointer(PictureBox &box, std::function<std::string(double x)> text);
 
-// A command of a page: its text in the page's context menu and its key.
+// A command of a page: its text in the page's context menu, its key, and what
+// it does. The key is one of the desktop's standard keys where the command
+// has one, else a key written as "Ctrl+G".
+enum class StandardKey { None, Copy, Save, Print };
 struct PageCommand {
-    enum class Key { Copy, Go }; // Ctrl+C and Ctrl+G
     std::string text;
-    Key key;
+    StandardKey standardKey = StandardKey::None;
+    std::string key;
     std::function<void()> run;
 };
 
-// The commands' keys work anywhere on the page; the context menu (right
-// button, the Menu key, Shift+F10) lists them with their keys. The menu is
-// made when first opened.
-void addPageCommands(PictureBox &page, std::vector<PageCommand> commands);
+// The commands' keys work anywhere in the window while the page is on view;
+// the context menu (right button, the Menu key, Shift+F10) lists them with
+// their keys. The menu is made when first opened. A command runs as the
+// handler of a user's event.
+void addPageCommands(PictureBox &page, const std::vector<PageCommand> &commands);
 
 // Puts plain UTF-8 text on the clipboard.
 void copyToClipboard(const std::string &text);

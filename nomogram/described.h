@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What one text of readings describes. Numbers of two different dishes never
+// stand in one text: a text describes either what the window shows, or the
+// dish the last Set entered, and then only while both sliders stand where
+// that Set left them. Where the lower slider could not reach the entry, the
+// lower nomogram does not show that dish, and its readings are reported as
+// beyond the lower slider instead of the lower slider's own.
+
+#include "nomogram/reading.h"
+
+#include <optional>
+
+namespace Module1
+{
+
+// An entry of the Set dialog once taken: what was asked for.
+struct SetEntry {
+    double diameter;   // m
+    double frequency;  // GHz
+    double efficiency; // %
+};
+
+// A Set as the sliders took it.
+struct TakenSet {
+    SetEntry entry;
+    int upper;         // the upper slider's value it set
+    int lower;         // where the lower slider stood after it
+    bool lowerReached; // whether the lower slider was set to the entry too
+};
+
+struct Described {
+    Readings window;
+    std::optional<TakenSet> set; // the entry the text names, if any
+};
+
+// The one rule: the last Set is described while both sliders stand where it
+// left them; otherwise the window alone.
+Described describe(int upper, int lower, const std::optional<TakenSet> &lastSet);
+
+} // namespace Module1
