@@ -8,11 +8,13 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 // The reading model against the picture and against the physics: every
 // division the scale procedures drew stands where the model's law puts its
-// value, the model's fixed places are the window's, and the readings at a
+// value, each law ends where its scale's drawn divisions end, the model's
+// fixed places are the window's, and the readings at a
 // table of slider values are the Overview's formulas to a thousandth.
 
 namespace
@@ -60,9 +62,16 @@ private slots:
         const int top = scalecheck::dev(shown.bandTop, image);
         const int bottom = scalecheck::dev(shown.bandBottom, image);
         QStringList problems;
+        // The outermost columns any division stands in.
+        double first = image.width();
+        double last = -1;
         for (const readings::Kind &kind : shown.kinds) {
             const std::vector<scalecheck::Stroke> strokes =
                 scalecheck::verticalStrokes(image, kind.colour, bottom - top + 1, top, bottom);
+            for (const scalecheck::Stroke &s : strokes) {
+                first = std::min(first, double(s.left));
+                last = std::max(last, double(s.left));
+            }
             if (strokes.size() != kind.values.size())
                 problems << QStringLiteral("%1 strokes of %2 for %3 values")
                                 .arg(strokes.size())
@@ -81,6 +90,18 @@ private slots:
                                     .arg(column);
             }
         }
+        // The law reads nothing beyond the drawn part: its ends are the
+        // outermost divisions drawn.
+        const double lowColumn = law->x(law->low) / 15.0 * image.devicePixelRatio();
+        const double highColumn = law->x(law->high) / 15.0 * image.devicePixelRatio();
+        if (std::abs(std::min(lowColumn, highColumn) - first) > 1.0 ||
+            std::abs(std::max(lowColumn, highColumn) - last) > 1.0)
+            problems << QStringLiteral("the law's ends stand at columns %1 and %2, the drawn "
+                                       "divisions run from %3 to %4")
+                            .arg(lowColumn)
+                            .arg(highColumn)
+                            .arg(first)
+                            .arg(last);
         VERIFY_NO_PROBLEMS(problems);
     }
 
