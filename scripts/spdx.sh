@@ -19,7 +19,7 @@ if (($#)); then
     files=("$@")
 else
     mapfile -t files < <(git ls-files -- '*.cpp' '*.h' '*.h.in' '*.sh' '*.cmake' \
-        'CMakeLists.txt' '*/CMakeLists.txt' scripts/packages.txt .ci/run)
+        'CMakeLists.txt' '*/CMakeLists.txt' scripts/packages-*.txt .ci/run)
 fi
 
 for file in "${files[@]}"; do

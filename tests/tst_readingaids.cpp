@@ -12,6 +12,8 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include <clocale>
+
 // The readings as the window gives them: the tooltip over each strip at
 // places on its scale and beyond it, the readout by a slider moved by the
 // user and the slider's value for a screen reader, and the text Ctrl+C puts
@@ -61,6 +63,10 @@ class ReadingAidsTest : public QObject
 private slots:
     void initTestCase()
     {
+        // Run in a locale that writes a decimal comma, the C library must
+        // really be in it, or the copied readings would prove nothing.
+        if (qgetenv("LC_ALL").startsWith("de_DE"))
+            QCOMPARE(*std::localeconv()->decimal_point, ',');
         QAccessible::setActive(true);
         testsupport::startProgram();
         QWidget *window = Module1::tovrin().form.widget();
