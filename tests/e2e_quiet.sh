@@ -4,7 +4,8 @@
 
 # The built program, used for a few seconds under a display of its own and
 # traced by strace with every child and thread, opens no internet socket,
-# starts no other program and writes no file.
+# starts no other program, writes no file and reads none that is named in
+# what the user types.
 #
 # What the trace may show, and why:
 #   - AF_UNIX sockets: the connection to the X server (/tmp/.X11-unix/X<n>)
@@ -27,7 +28,8 @@ set -uo pipefail
 
 program=${1:?usage: e2e_quiet.sh <dravicon> <build directory>}
 source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
-begin_e2e e2e_quiet Xvfb xdotool xdpyinfo strace import md5sum
+begin_e2e e2e_quiet Xvfb xdotool xdpyinfo strace import convert md5sum
+program=$(realpath "$program")
 
 build_close_helper
 
@@ -43,12 +45,16 @@ calls=%network,%process,open,openat,openat2,creat,rename,renameat,renameat2,link
 calls+=,symlink,symlinkat,unlink,unlinkat,mkdir,mkdirat,rmdir,truncate,mknod,mknodat
 # On a sanitizer build the leak check at exit would need ptrace, which strace
 # already holds; the other tests check for leaks.
-env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR -u XDG_CACHE_HOME \
-    -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" XDG_RUNTIME_DIR="$runtime" \
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+# A picture in the program's working folder, which markup typed into the Set
+# dialog names: shown as rich text, the dialog would read it.
+convert -size 4x4 xc:red "$work/p.png"
+# The program's working folder is $work, where p.png lies.
+(cd "$work" && exec env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR \
+    -u XDG_CACHE_HOME -u XDG_CONFIG_HOME -u XDG_DATA_HOME HOME="$home" \
+    XDG_RUNTIME_DIR="$runtime" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
     DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus" LC_ALL=C.UTF-8 \
     strace -f -qq -s 256 -e trace="$calls" -o "$trace" "$program" \
-    >"$work/app.out" 2>"$work/app.err" &
+    >"$work/app.out" 2>"$work/app.err") &
 app_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Dravicon' 2>/dev/null | head -1)
@@ -96,6 +102,21 @@ xdotool windowfocus --sync "$window" key Tab Right Right Right End Left Home Pri
 panel keyed
 keyed=$last
 check "keys on the lower slider move strips" test "$keyed" != "$dragged"
+# Markup typed into each field of the Set dialog, short enough to be quoted
+# whole beside the field; Escape closes it.
+dialog_shown()
+{
+    xdotool search --onlyvisible --name '^Set diameter and frequency$' >/dev/null 2>&1
+}
+xdotool key ctrl+g
+check "Ctrl+G opens the Set dialog" poll_until 10 dialog_shown
+xdotool type --delay 10 '<img src=p.png>'
+xdotool key Tab
+xdotool type --delay 10 '<img src=p.png>'
+xdotool key Tab
+xdotool type --delay 10 '<img src=p.png>'
+xdotool key Escape
+! dialog_shown || poll_until 5 eval '! dialog_shown'
 click 187 495 # Instructions
 panel instructions
 instructions=$last
@@ -169,6 +190,8 @@ while IFS= read -r line; do
 done < <(calls_of creat rename renameat renameat2 link linkat symlink symlinkat unlink \
     unlinkat mkdir mkdirat rmdir truncate mknod mknodat)
 check "no file written, created or removed${writes[*]:+: ${writes[*]}}" test ${#writes[@]} -eq 0
+pictures=$(grep -F 'p.png' "$work/calls")
+check "nothing typed is read as a file name${pictures:+: $pictures}" test -z "$pictures"
 echo "     $(calls_of open openat openat2 | wc -l) opens in the trace"
 
 if ((failures)); then
