@@ -2,12 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/testsupport.h"
+#include "toolkit/faults.h"
 #include "toolkit/retainedview.h"
 
 #include <QAccessible>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QtTest>
@@ -217,6 +220,36 @@ private slots:
         pressOnPage(QKeySequence::Copy);
         QCOMPARE(QGuiApplication::clipboard()->text(), copied);
         QCOMPARE(drawn(), before);
+    }
+
+    // A command of the page that fails ends the program with the one-line
+    // report of an event handler's failure, as a button's handler does; run
+    // in a child of this test, as the program ends.
+    void failingCommandEndsWithTheReport()
+    {
+        const QByteArray child = qgetenv("DRAVICON_FAILING_COMMAND");
+        if (!child.isEmpty()) {
+            toolkit::faults::setRefusal([](const toolkit::faults::Operation &op) {
+                return op.name == "Value" && op.control == "scrSCROLL";
+            });
+            pressOnPage(QKeySequence::Copy);
+            QFAIL("the failed command returned");
+        }
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DRAVICON_FAILING_COMMAND"), QStringLiteral("copy"));
+        program.setProcessEnvironment(environment);
+        program.start(QCoreApplication::applicationFilePath(),
+                      {QStringLiteral("failingCommandEndsWithTheReport")});
+        QVERIFY(program.waitForFinished(60000));
+        const QString errors = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 1);
+        QVERIFY2(errors.contains(QRegularExpression(QStringLiteral("^dravicon: run-time error "
+                                                                   "[1-9][0-9]*$"),
+                                                    QRegularExpression::MultilineOption)),
+                 qPrintable(errors));
+        QVERIFY2(!errors.contains(QStringLiteral("terminate")), qPrintable(errors));
     }
 
     // The page's context menu lists both commands with their keys, from the
