@@ -10,6 +10,7 @@
 // lower nomogram does not show that dish, and its readings are reported as
 // beyond the lower slider instead of the lower slider's own.
 
+#include "nomogram/quantities.h"
 #include "nomogram/reading.h"
 
 #include <optional>
@@ -17,8 +18,13 @@
 namespace Module1
 {
 
-// An entry of the Set dialog once taken: what was asked for.
+// A Set once taken: the two quantities it was asked from, as asked, in
+// their base units, and the dish they gave as the window shows it.
 struct SetEntry {
+    Quantity first;
+    double firstValue;
+    Quantity second;
+    double secondValue;
     double diameter;   // m
     double frequency;  // GHz
     double efficiency; // %

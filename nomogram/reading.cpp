@@ -128,4 +128,46 @@ std::optional<int> lowerValueFor(double diameter, double frequency)
     return nearestValue(PICGSlides.valueFor(left));
 }
 
+std::optional<int> upperValueForGain(double gain, double efficiency)
+{
+    // The gain strip's Left that puts the gain right above the efficiency.
+    const double left = Fixed.picPICE + EfficiencyLaw.x(efficiency) - GainLaw.x(gain);
+    return nearestValue(PICDSlides.valueFor(left));
+}
+
+std::optional<int> upperValueForBeamwidth(double beamwidth, Mark mark)
+{
+    const double cursor = mark == Mark::Beamwidth3dB ? Fixed.lblCursor1 : Fixed.lblCursor2;
+    return nearestValue(PICCSlides.valueFor(cursor - BeamwidthLaw.x(beamwidth)));
+}
+
+std::optional<int> lowerValueForRange(double range)
+{
+    return nearestValue(PICFSlides.valueFor(Fixed.lblCursor3 - RangeLaw.x(range)));
+}
+
+double upperFrequencyUnder(double diameter, int upper)
+{
+    return UpperFrequencyLaw.extendedValueAt(Fixed.picPICA + UpperDiameterLaw.x(diameter) -
+                                             PICBSlides.left(upper));
+}
+
+double upperDiameterOver(double frequency, int upper)
+{
+    return UpperDiameterLaw.extendedValueAt(PICBSlides.left(upper) +
+                                            UpperFrequencyLaw.x(frequency) - Fixed.picPICA);
+}
+
+double lowerFrequencyUnder(double diameter, int lower)
+{
+    return LowerFrequencyLaw.extendedValueAt(PICGSlides.left(lower) + LowerDiameterLaw.x(diameter) -
+                                             Fixed.picPICH);
+}
+
+double lowerDiameterOver(double frequency, int lower)
+{
+    return LowerDiameterLaw.extendedValueAt(Fixed.picPICH + LowerFrequencyLaw.x(frequency) -
+                                            PICGSlides.left(lower));
+}
+
 } // namespace Module1

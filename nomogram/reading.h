@@ -104,4 +104,20 @@ Readings readingsAt(int upper, int lower);
 std::optional<int> upperValueFor(double diameter, double frequency);
 std::optional<int> lowerValueFor(double diameter, double frequency);
 
+// The same for a reading: the upper slider's value that shows the gain
+// above the efficiency, or the beamwidth under the 3 dB or the 10 dB mark;
+// the lower slider's value that shows the range under its mark.
+enum class Mark { Beamwidth3dB, Beamwidth10dB };
+std::optional<int> upperValueForGain(double gain, double efficiency);
+std::optional<int> upperValueForBeamwidth(double beamwidth, Mark mark);
+std::optional<int> lowerValueForRange(double range);
+
+// What stands against what with the sliders at these values, read through
+// the laws beyond the drawn parts too: the frequency under a diameter and the
+// diameter over a frequency, on the upper and on the lower nomogram.
+double upperFrequencyUnder(double diameter, int upper);
+double upperDiameterOver(double frequency, int upper);
+double lowerFrequencyUnder(double diameter, int lower);
+double lowerDiameterOver(double frequency, int lower);
+
 } // namespace Module1

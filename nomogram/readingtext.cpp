@@ -30,11 +30,6 @@ std::string withUnit(const std::string &number, const char *unit)
 
 const char *const Beyond = "beyond the scale";
 
-std::string line(const std::string &name, const std::optional<double> &value, const char *unit)
-{
-    return name + ": " + (value ? withUnit(significant(*value, 4), unit) : Beyond) + "\n";
-}
-
 std::string shortReading(const char *name, const std::optional<double> &value, const char *unit,
                          int figures)
 {
@@ -129,36 +124,88 @@ std::string lowerSliderText(const Readings &r)
     return shortReading("Far-field range", r.farFieldRange, "m", 3);
 }
 
-std::string copiedText(const Described &d)
+std::string quantityInText(Quantity quantity, double efficiency)
+{
+    if (quantity == Quantity::Gain)
+        return "gain at " + shortest(efficiency) + " %";
+    std::string name = infoOf(quantity).name;
+    if (name[0] >= 'A' && name[0] <= 'Z')
+        name[0] = char(name[0] - 'A' + 'a');
+    return name;
+}
+
+std::vector<ReadingLine> readingLines(const Described &d)
 {
     const Readings &r = d.window;
-    std::string text;
+    std::vector<ReadingLine> lines;
+    const auto add = [&lines](std::string name, std::string key, const std::optional<double> &value,
+                              std::string unit, std::string remark = {}) {
+        lines.push_back({std::move(name), std::move(key),
+                         value ? std::optional<std::string>(significant(*value, 4)) : std::nullopt,
+                         std::move(unit), std::move(remark)});
+    };
     if (d.set) {
-        text += line("Diameter", d.set->entry.diameter, "m");
-        text += line("Frequency", d.set->entry.frequency, "GHz");
+        add("Diameter", "diameter_m", d.set->entry.diameter, "m");
+        add("Frequency", "frequency_GHz", d.set->entry.frequency, "GHz");
     }
-    text += line("D\u00b7f", r.diameterTimesFrequency, "m\u00b7GHz");
-    text += line("3 dB beamwidth", r.beamwidth3dB, "deg");
-    text += line("10 dB beamwidth", r.beamwidth10dB, "deg");
-    text += line("Gain at 100 %", r.gainAt100, "dBi");
+    add("D\u00b7f", "d_f_m_GHz", r.diameterTimesFrequency, "m\u00b7GHz");
+    add("3 dB beamwidth", "beamwidth_3dB_deg", r.beamwidth3dB, "deg");
+    add("10 dB beamwidth", "beamwidth_10dB_deg", r.beamwidth10dB, "deg");
+    add("Gain at 100 %", "gain_at_100_percent_dBi", r.gainAt100, "dBi");
     if (d.set && d.set->entry.efficiency != 100) {
         const double efficiency = d.set->entry.efficiency;
-        text += line("Gain at " + shortest(efficiency) + " %", r.gainAt(efficiency), "dBi");
+        add("Gain at " + shortest(efficiency) + " %", "gain_at_efficiency_dBi",
+            r.gainAt(efficiency), "dBi");
     }
     if (d.set && !d.set->lowerReached) {
         // The lower nomogram shows another dish: the entry's own D²·f, and
         // no range, since none can be read for it.
         const SetEntry &e = d.set->entry;
-        text +=
-            "D\u00b2\u00b7f: " +
-            withUnit(significant(e.diameter * e.diameter * e.frequency, 4), "m\u00b2\u00b7GHz") +
-            ", beyond the lower slider\n";
-        text += line("Far-field range", std::nullopt, "m");
+        add("D\u00b2\u00b7f", "d2_f_m2_GHz", e.diameter * e.diameter * e.frequency,
+            "m\u00b2\u00b7GHz", ", beyond the lower slider");
+        add("Far-field range", "far_field_range_m", std::nullopt, "m");
     } else {
-        text += line("D\u00b2\u00b7f", r.diameterSquaredTimesFrequency, "m\u00b2\u00b7GHz");
-        text += line("Far-field range", r.farFieldRange, "m");
+        add("D\u00b2\u00b7f", "d2_f_m2_GHz", r.diameterSquaredTimesFrequency, "m\u00b2\u00b7GHz");
+        add("Far-field range", "far_field_range_m", r.farFieldRange, "m");
     }
+    return lines;
+}
+
+std::string copiedText(const Described &d)
+{
+    std::string text;
+    if (d.set) {
+        const SetEntry &e = d.set->entry;
+        text += "Set from: " + quantityInText(e.first, e.efficiency) + " " +
+                shortest(e.firstValue) + " " + infoOf(e.first).units.front().symbol + " and " +
+                quantityInText(e.second, e.efficiency) + " " + shortest(e.secondValue) + " " +
+                infoOf(e.second).units.front().symbol + "\n";
+    }
+    for (const ReadingLine &l : readingLines(d))
+        text += l.name + ": " + (l.number ? *l.number + " " + l.unit + l.remark : Beyond) + "\n";
     return text;
+}
+
+std::string readingsJson(const Described &d)
+{
+    std::string json = "{\n";
+    if (d.set) {
+        const SetEntry &e = d.set->entry;
+        json += "  \"set_from\": {\"" + std::string(infoOf(e.first).key) +
+                "\": " + shortest(e.firstValue) + ", \"" + infoOf(e.second).key +
+                "\": " + shortest(e.secondValue);
+        if (e.first == Quantity::Gain || e.second == Quantity::Gain)
+            json += ", \"efficiency_percent\": " + shortest(e.efficiency);
+        json += "},\n";
+        json += "  \"efficiency_percent\": " + shortest(e.efficiency) + ",\n";
+        json += std::string("  \"lower_slider_reached\": ") +
+                (d.set->lowerReached ? "true" : "false") + ",\n";
+    }
+    const std::vector<ReadingLine> lines = readingLines(d);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        json += "  \"" + lines[i].key + "\": " + lines[i].number.value_or("null") +
+                (i + 1 < lines.size() ? ",\n" : "\n");
+    return json + "}\n";
 }
 
 } // namespace Module1

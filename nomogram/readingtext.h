@@ -11,6 +11,7 @@
 #include "nomogram/reading.h"
 
 #include <string>
+#include <vector>
 
 namespace Module1
 {
@@ -34,9 +35,30 @@ std::string pointerText(const ScaleLaw &law, double x);
 std::string upperSliderText(const Readings &r);
 std::string lowerSliderText(const Readings &r);
 
-// One reading a line, "Name: number unit", four significant figures; a
-// reading beyond its scale says so. With a Set also the entry's diameter,
-// frequency and the gain at its efficiency.
+// One reading of a text: "Name: number unit" a line in the copied text,
+// "key": number in its JSON, the key naming the unit. A reading beyond its
+// scale has no number.
+struct ReadingLine {
+    std::string name;
+    std::string key;
+    std::optional<std::string> number; // four significant figures, C notation
+    std::string unit;
+    std::string remark; // after the number and unit, in the text only
+};
+
+// The readings a text gives: after a Set what it was set from, then the
+// diameter and the frequency it gave and the gain at its efficiency.
+std::vector<ReadingLine> readingLines(const Described &d);
+
+// One reading a line, "Name: number unit"; a reading beyond its scale says
+// so. After a Set, a first line names the two quantities it was set from.
 std::string copiedText(const Described &d);
+
+// The same readings as one JSON object: numbers as JSON numbers, a reading
+// beyond its scale as null; after a Set, "set_from" holds what was asked.
+std::string readingsJson(const Described &d);
+
+// The name a Set's quantity goes by in a sentence: "gain at 60 %".
+std::string quantityInText(Quantity quantity, double efficiency);
 
 } // namespace Module1

@@ -3,49 +3,42 @@
 
 #pragma once
 
-// What the Set dialog makes of the fields as typed: for each field why it
-// cannot be taken, whether the upper slider can reach the entry, what taking
-// it would do to the sliders, and the readings it would give, in exactly the
-// text Copy readings gives once it is taken.
+// What the Set dialog makes of its fields as typed: for each field why it
+// cannot be taken, a note on the whole entry (two quantities are needed,
+// independent ones, within what the window can show), what taking it would
+// do to the sliders, what each empty field would read, and the readings it
+// would give, in exactly the text Copy readings gives once it is taken.
 //
-// What was typed is never changed: a field is read after trimming blanks
-// (spaces, tabs and non-breaking spaces) at its ends, and where a message
-// quotes it, it quotes a shortened copy.
+// What was typed is never changed: a field is read after trimming blanks at
+// its ends, and where a message quotes it, it quotes a shortened copy.
 
 #include "nomogram/described.h"
+#include "nomogram/quantities.h"
 
+#include <array>
 #include <string>
 
 namespace Module1
 {
 
-struct TypedEntry {
-    std::string diameter;
-    std::string frequency;
-    std::string efficiency; // empty: DefaultEfficiency
-};
-
-constexpr double DefaultEfficiency = 55;
-// Longer than any number anyone types, and short enough to quote.
-constexpr int MaxTypedCharacters = 32;
+// The fields as typed, by Quantity; an empty efficiency is taken as 55 %.
+using TypedEntry = std::array<std::string, QuantityCount>;
 
 struct CheckedEntry {
-    std::string diameterMessage; // empty when the field can be taken
-    std::string frequencyMessage;
-    std::string efficiencyMessage;
-    std::string reachMessage;    // when the upper slider cannot reach the entry
-    std::optional<TakenSet> set; // what taking it would do
+    std::array<std::string, QuantityCount> messages;     // empty where the field can be taken
+    std::array<std::string, QuantityCount> placeholders; // what an empty field would read
+    std::string note;                                    // why the entry as a whole cannot be taken
+    std::optional<TakenSet> set;                         // what taking it would do
     std::string preview;
 
     bool acceptable() const { return set.has_value(); }
 };
 
 // currentLower is where the lower slider stands: it stays there when it
-// cannot reach the entry.
+// cannot reach the dish.
 CheckedEntry checkEntry(const TypedEntry &typed, int currentLower);
 
-// The ends of D·f the upper slider reaches, in m·GHz, as the reach message
-// names them: rounded inward, so that an entry at either is taken.
-std::string upperReachText();
+// What a field takes, for its accessible description.
+std::string fieldDescription(Quantity quantity);
 
 } // namespace Module1

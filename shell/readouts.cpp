@@ -17,20 +17,37 @@ namespace
 {
 TypedEntry typedEntry(const std::vector<std::string> &typed)
 {
-    return {typed.at(0), typed.at(1), typed.at(2)};
+    TypedEntry entry;
+    for (std::size_t i = 0; i < entry.size() && i < typed.size(); ++i)
+        entry[i] = typed[i];
+    return entry;
 }
 
 toolkit::EntryDialog::Verdict verdictOf(const CheckedEntry &c)
 {
-    return {{c.diameterMessage, c.frequencyMessage, c.efficiencyMessage},
-            c.reachMessage,
+    return {{c.messages.begin(), c.messages.end()},
+            {c.placeholders.begin(), c.placeholders.end()},
+            c.note,
             c.preview,
             c.acceptable()};
 }
 
-// The preview's lines: nine readings of an entry whose efficiency is not
-// 100 %, and the empty line after the last one's end.
-constexpr int PreviewLines = 10;
+// "Diameter (m)": each quantity in the dialog's order, with its base unit.
+std::vector<toolkit::EntryDialog::Field> setFields()
+{
+    std::vector<toolkit::EntryDialog::Field> fields;
+    for (int i = 0; i < QuantityCount; ++i) {
+        const QuantityInfo &info = infoOf(Quantity(i));
+        fields.push_back({std::string(info.name) + " (" + info.units.front().symbol + ")",
+                          fieldDescription(Quantity(i))});
+    }
+    return fields;
+}
+
+// The preview's lines: what the Set was asked from, ten readings of an
+// entry whose efficiency is not 100 %, and the empty line after the last
+// one's end.
+constexpr int PreviewLines = 12;
 } // namespace
 
 Readouts::Readouts(Tovrin &w) : m_window(w)
@@ -46,8 +63,8 @@ Readouts::Readouts(Tovrin &w) : m_window(w)
         [](int value) { return lowerSliderText(readingsAt(SliderMin, value)); });
     toolkit::addPageCommands(
         w.picPIC, {{"Copy readings", toolkit::StandardKey::Copy, "", [this] { copyReadings(); }},
-                   {"Set diameter and frequency...", toolkit::StandardKey::None, "Ctrl+G",
-                    [this] { setDiameterAndFrequency(); }}});
+                   {"Set from two quantities...", toolkit::StandardKey::None, "Ctrl+G",
+                    [this] { setFromTwoQuantities(); }}});
 }
 
 Readouts::~Readouts() = default;
@@ -63,14 +80,13 @@ void Readouts::copyReadings()
     toolkit::copyToClipboard(copiedText());
 }
 
-void Readouts::setDiameterAndFrequency()
+void Readouts::setFromTwoQuantities()
 {
     Tovrin &w = m_window;
     if (!m_setDialog) {
         m_setDialog = std::make_unique<toolkit::EntryDialog>(
-            w.form, "Set diameter and frequency",
-            std::vector<std::string>{"Diameter (m)", "Frequency (GHz)", "Efficiency (%)"},
-            PreviewLines, [&w](const std::vector<std::string> &typed) {
+            w.form, "Set from two quantities", setFields(), PreviewLines,
+            [&w](const std::vector<std::string> &typed) {
                 return verdictOf(checkEntry(typedEntry(typed), w.scrSCROLL2.Value()));
             });
     }

@@ -5,8 +5,8 @@
 
 // The readings as numbers on the Nomogram page: the value under the pointer
 // over each strip, a slider's readings by its thumb and to a screen reader,
-// and the page's commands Copy readings (Ctrl+C) and Set diameter and
-// frequency... (Ctrl+G). The window owns the readouts, and with them the Set
+// and the page's commands Copy readings (Ctrl+C) and Set from two
+// quantities... (Ctrl+G). The window owns the readouts, and with them the Set
 // dialog and the last Set; all of it goes with the window.
 
 #include "nomogram/described.h"
@@ -37,7 +37,7 @@ public:
 
 private:
     void copyReadings();
-    void setDiameterAndFrequency();
+    void setFromTwoQuantities();
 
     Tovrin &m_window;
     std::optional<TakenSet> m_lastSet;

@@ -106,7 +106,7 @@ check "keys on the lower slider move strips" test "$keyed" != "$dragged"
 # whole beside the field; Escape closes it.
 dialog_shown()
 {
-    xdotool search --onlyvisible --name '^Set diameter and frequency$' >/dev/null 2>&1
+    xdotool search --onlyvisible --name '^Set from two quantities$' >/dev/null 2>&1
 }
 xdotool key ctrl+g
 check "Ctrl+G opens the Set dialog" poll_until 10 dialog_shown

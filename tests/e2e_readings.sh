@@ -48,39 +48,43 @@ printf '%s\n' 'D·f: 3.226 m·GHz' '3 dB beamwidth: 6.643 deg' '10 dB beamwidth:
     'Gain at 100 %: 30.65 dBi' 'D²·f: 14.54 m²·GHz' 'Far-field range: 102.8 m' >"$work/startup.txt"
 check "Ctrl+C copies the start-up readings" copied "$work/startup.txt"
 
-# set_entry <diameter> <frequency> <efficiency>: Ctrl+G, the entry typed, Enter.
+# set_entry <field text>...: Ctrl+G, each text typed into the next field
+# (Diameter, Frequency, Gain, 3 dB beamwidth, 10 dB beamwidth, Far-field
+# range, Efficiency), Tab between, Enter after the last.
 set_entry()
 {
-    local dialog
+    local dialog i
     xdotool key ctrl+g
-    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Set diameter and frequency$' \
+    dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^Set from two quantities$' \
         2>/dev/null | head -1)
     [[ -n $dialog ]] || return 1
     xdotool windowfocus --sync "$dialog"
-    xdotool type --delay 20 "$1"
-    xdotool key Tab
-    xdotool type --delay 20 "$2"
-    xdotool key Tab
-    xdotool type --delay 20 "$3"
+    for ((i = 1; i <= $#; i++)); do
+        ((i > 1)) && xdotool key Tab
+        xdotool key ctrl+a BackSpace
+        [[ -n ${!i} ]] && xdotool type --delay 20 "${!i}"
+    done
     xdotool key Return
     poll_until 5 dialog_gone || return 1
     xdotool windowfocus --sync "$window"
 }
 dialog_gone()
 {
-    ! xdotool search --onlyvisible --name '^Set diameter and frequency$' >/dev/null 2>&1
+    ! xdotool search --onlyvisible --name '^Set from two quantities$' >/dev/null 2>&1
 }
 
-check "Ctrl+G opens the Set dialog and takes 1 m, 10 GHz, 70 %" set_entry 1 10 70
-printf '%s\n' 'Diameter: 1.000 m' 'Frequency: 10.00 GHz' 'D·f: 10.00 m·GHz' \
+check "Ctrl+G opens the Set dialog and takes 1 m, 10 GHz, 70 %" set_entry 1 10 '' '' '' '' 70
+printf '%s\n' 'Set from: diameter 1 m and frequency 10 GHz' 'Diameter: 1.000 m' \
+    'Frequency: 10.00 GHz' 'D·f: 10.00 m·GHz' \
     '3 dB beamwidth: 2.143 deg' '10 dB beamwidth: 3.990 deg' 'Gain at 100 %: 40.48 dBi' \
     'Gain at 70 %: 38.93 dBi' 'D²·f: 10.00 m²·GHz' 'Far-field range: 70.71 m' >"$work/entry.txt"
 check "the copied readings then name the entry" copied "$work/entry.txt"
 
 # A dish the lower slider cannot reach: the lower nomogram's readings are not
 # the entry's, so none of them is copied beside it.
-check "Ctrl+G takes 30 m, 10 GHz, 60 %" set_entry 30 10 60
-printf '%s\n' 'Diameter: 30.00 m' 'Frequency: 10.00 GHz' 'D·f: 300.0 m·GHz' \
+check "Ctrl+G takes 30 m, 10 GHz, 60 %" set_entry 30 10 '' '' '' '' 60
+printf '%s\n' 'Set from: diameter 30 m and frequency 10 GHz' 'Diameter: 30.00 m' \
+    'Frequency: 10.00 GHz' 'D·f: 300.0 m·GHz' \
     '3 dB beamwidth: 0.07144 deg' '10 dB beamwidth: 0.1330 deg' 'Gain at 100 %: 70.02 dBi' \
     'Gain at 60 %: 67.80 dBi' 'D²·f: 9000 m²·GHz, beyond the lower slider' \
     'Far-field range: beyond the scale' >"$work/beyond.txt"

@@ -270,7 +270,7 @@ private slots:
             texts << action->text() + QLatin1Char('\t') +
                          action->shortcut().toString(QKeySequence::NativeText);
         QCOMPARE(texts, (QStringList{QStringLiteral("Copy readings\tCtrl+C"),
-                                     QStringLiteral("Set diameter and frequency...\tCtrl+G")}));
+                                     QStringLiteral("Set from two quantities...\tCtrl+G")}));
         menu->hide();
         pressOnPage(QKeySequence(Qt::SHIFT | Qt::Key_F10));
         QVERIFY(menu->isVisible());

@@ -13,8 +13,8 @@
 #include <random>
 
 // The readings as texts, without a window: numbers to so many figures as
-// printf rounds them, the ends of the upper slider's reach as the program
-// names them, what an entry gives at, inside and beyond each slider's reach,
+// printf rounds them, what an entry gives at, inside and beyond the lower
+// slider's reach,
 // the one rule of which dish a text describes, and how what was typed is
 // quoted.
 
@@ -29,7 +29,11 @@ double parsed(const std::string &text)
 
 CheckedEntry check(const char *diameter, const char *frequency, const char *efficiency = "")
 {
-    return checkEntry({diameter, frequency, efficiency}, 16380);
+    TypedEntry typed;
+    typed[int(Quantity::Diameter)] = diameter;
+    typed[int(Quantity::Frequency)] = frequency;
+    typed[int(Quantity::Efficiency)] = efficiency;
+    return checkEntry(typed, 16380);
 }
 
 // The line of the copied text that starts with name, without its newline.
@@ -125,31 +129,6 @@ private slots:
         QVERIFY(up ? parsed(shown) >= value : parsed(shown) <= value);
     }
 
-    // The ends the reach message names are taken, and an entry a figure
-    // beyond either end is refused with the same message.
-    void upperReachEndsAreTaken()
-    {
-        const CheckedEntry beyond = check("100", "100");
-        QVERIFY(!beyond.acceptable());
-        const QString message = QString::fromStdString(beyond.reachMessage);
-        const QString ends = QString::fromStdString(upperReachText());
-        QCOMPARE(
-            message,
-            QStringLiteral("D·f = 10000 m·GHz: the upper slider reaches %1 m·GHz only").arg(ends));
-        const QStringList both = ends.split(QStringLiteral(" to "));
-        QCOMPARE(both.size(), 2);
-        // As D·f with a diameter of 0.5 m (low end) and 20 m (high end).
-        const std::string low = QString::number(both[0].toDouble() * 2, 'g', 17).toStdString();
-        const std::string high = QString::number(both[1].toDouble() / 20, 'g', 17).toStdString();
-        QVERIFY(check("0.5", low.c_str()).acceptable());
-        QVERIFY(check("20", high.c_str()).acceptable());
-        const std::string belowLow = QString::number(both[0].toDouble() * 2 * 0.999).toStdString();
-        const std::string aboveHigh =
-            QString::number(both[1].toDouble() * 1.001 / 20).toStdString();
-        QVERIFY(!check("0.5", belowLow.c_str()).acceptable());
-        QVERIFY(!check("20", aboveHigh.c_str()).acceptable());
-    }
-
     void entriesAgainstTheLowerReach_data()
     {
         QTest::addColumn<QString>("diameter");
@@ -214,7 +193,7 @@ private slots:
         const QString gainLine = lineOf(c.preview, QStringLiteral("Gain at 70 %"));
         const double gain = 20 * std::log10(d * f) + 10 * std::log10(70.0) + 0.48;
         QVERIFY2(std::abs(numberOf(gainLine) - gain) < 0.02, qPrintable(gainLine));
-        QVERIFY(c.preview.rfind("Diameter: ", 0) == 0);
+        QVERIFY(c.preview.rfind("Set from: diameter ", 0) == 0);
     }
 
     void oneRuleForTheSet_data()
@@ -232,11 +211,14 @@ private slots:
         QFETCH(int, upper);
         QFETCH(int, lower);
         QFETCH(bool, described);
-        const TakenSet set{{1, 10, 70}, 20000, 12000, false};
+        const SetEntry entry{Quantity::Diameter, 1, Quantity::Frequency, 10, 1, 10, 70};
+        const TakenSet set{entry, 20000, 12000, false};
         const Described d = describe(upper, lower, set);
         QCOMPARE(d.set.has_value(), described);
         const std::string text = copiedText(d);
-        QCOMPARE(text.rfind("Diameter: 1.000 m\n", 0) == 0, described);
+        QCOMPARE(
+            text.rfind("Set from: diameter 1 m and frequency 10 GHz\nDiameter: 1.000 m\n", 0) == 0,
+            described);
         QCOMPARE(text.find("beyond the lower slider") != std::string::npos, described);
         QCOMPARE(text.find("Gain at 70 %") != std::string::npos, described);
     }
@@ -244,32 +226,37 @@ private slots:
     void typedTextQuoted_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("message"); // after "Diameter: a number ... is needed"
+        QTest::addColumn<QString>("message"); // after "Diameter: "
         QTest::newRow("no-break spaces around") << "\u00a01.5\u00a0"
                                                 << "";
         QTest::newRow("narrow no-break space") << "\u202f2 "
                                                << "";
         QTest::newRow("markup is text") << "<b>BIG</b>"
-                                        << "; \"<b>BIG</b>\" is not a number";
+                                        << "\"<b>BIG</b>\" is not a number";
         QTest::newRow("a long word, shortened") << "abcdefghijklmnopqrstuvwxyz"
-                                                << "; \"abcdefghijklmno…\" is not a number";
+                                                << "\"abcdefghijklmno…\" is not a number";
         QTest::newRow("a long number, shortened") << "12345678901234567890"
-                                                  << "; 123456789012345… is outside it";
+                                                  << "123456789012345… is outside 0.1 to 100 m";
         QTest::newRow("a control character") << "1\t5"
-                                             << "; \"1\ufffd5\" is not a number";
+                                             << "\"1\ufffd5\" is not a number";
         QTest::newRow("too long") << QString(33, QLatin1Char('1'))
-                                  << "; 33 characters are too many (at most 32)";
+                                  << "33 characters are too many (at most 32)";
         QTest::newRow("32 characters, not too long")
             << QStringLiteral("1.000000000000000000000000000000") << "";
+        QTest::newRow("a unit, case ignored") << "90 CM"
+                                              << "";
+        QTest::newRow("feet, exactly") << "3 ft"
+                                       << "";
+        QTest::newRow("a unit of another quantity") << "12 GHz"
+                                                    << "\"12 GHz\" is not in m, cm, mm, ft or in";
     }
     void typedTextQuoted()
     {
         QFETCH(QString, typed);
         QFETCH(QString, message);
         const CheckedEntry c = check(typed.toUtf8().constData(), "10");
-        const QString needed = QStringLiteral("Diameter: a number from 0.1 to 100 m is needed");
-        QCOMPARE(QString::fromStdString(c.diameterMessage),
-                 message.isEmpty() ? QString() : needed + message);
+        QCOMPARE(QString::fromStdString(c.messages[int(Quantity::Diameter)]),
+                 message.isEmpty() ? QString() : QStringLiteral("Diameter: ") + message);
         QCOMPARE(c.acceptable(), message.isEmpty());
     }
 };

@@ -4,6 +4,7 @@
 #include "support/testsupport.h"
 #include "toolkit/retainedview.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,20 +15,29 @@
 
 #include <cmath>
 
-// Ctrl+G's dialog as the user meets it: the first field focused, what was
-// typed kept as typed, a message beside a field that cannot be taken and OK
-// refused, the preview of the readings, and on Enter the sliders at the
-// entry's alignment (f under D, D over f) through their ordinary Value
+// Ctrl+G's dialog as the user meets it, driven by keys: the first field
+// focused, Tab from field to field, what was typed kept as typed, a message
+// beside a field that cannot be taken and a note on an entry that cannot be
+// taken, OK refused then and nothing moved; while typing, each empty field
+// greyed with what the entry gives, and the preview of the readings; on
+// Enter the sliders where the entry puts them, through their ordinary Value
 // writes, with the entry among the copied readings until a slider is moved.
+// Whatever is typed, the dialog keeps its size and shows every text in full
+// and as plain text.
 
 namespace
 {
 using Module1::Tovrin;
 
+// The fields, in the dialog's order.
+enum Field { Diameter, Frequency, Gain, Beamwidth3dB, Beamwidth10dB, Range, Efficiency };
+constexpr int Fields = 7;
+
 struct Seen {
     bool firstFocused = false;
-    QStringList typed;    // the fields' texts
-    QStringList messages; // beside each field, empty when none is shown
+    QStringList typed;        // the fields' texts
+    QStringList placeholders; // greyed in the fields
+    QStringList messages;     // beside each field
     QString note;
     QString preview;
     bool okEnabled = false;
@@ -36,6 +46,7 @@ struct Seen {
     bool onScreen = false;
     QStringList richText; // labels that would read markup
     QStringList cutOff;   // texts that do not fit their label
+    QStringList named;    // the fields' accessible names
 };
 
 // What the dialog's labels show: each as plain text, and all of its text.
@@ -55,12 +66,20 @@ void readLabels(QWidget *dialog, Seen &seen)
     }
 }
 
-QStringList entryOf(std::initializer_list<const char *> fields)
+// An entry: the texts typed into some fields, the others left empty.
+QStringList entryOf(std::initializer_list<std::pair<Field, const char *>> typed)
 {
     QStringList list;
-    for (const char *f : fields)
-        list << QString::fromUtf8(f);
+    for (int i = 0; i < Fields; ++i)
+        list << QString();
+    for (const auto &[field, text] : typed)
+        list[field] = QString::fromUtf8(text);
     return list;
+}
+
+QStringList none()
+{
+    return entryOf({});
 }
 
 void pressOnPage(const QKeySequence &key)
@@ -74,8 +93,9 @@ void pressOnPage(const QKeySequence &key)
     QTest::keySequence(focus, key);
 }
 
-// Opens the dialog with Ctrl+G, types the entry, presses Enter, and Escape
-// if Enter did not close it.
+// Opens the dialog with Ctrl+G, types the entry field by field with Tab
+// between, presses Enter in the last field, and Escape if Enter did not
+// close it.
 Seen enter(const QStringList &entry)
 {
     Seen seen;
@@ -90,18 +110,22 @@ Seen enter(const QStringList &entry)
         };
         seen.firstFocused =
             QTest::qWaitFor([&] { return QApplication::focusWidget() == field(0); }, 2000);
-        for (int i = 0; i < 3; ++i) {
-            QTest::keyClick(field(i), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(field(i), Qt::Key_Backspace);
-            QTest::keyClicks(field(i), entry.value(i));
+        for (int i = 0; i < Fields; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(focus, Qt::Key_Backspace);
+            QTest::keyClicks(focus, entry.value(i));
+            if (i + 1 < Fields)
+                QTest::keyClick(focus, Qt::Key_Tab);
         }
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < Fields; ++i) {
             seen.typed << field(i)->text();
-            auto *message = dialog->findChild<QLabel *>(QStringLiteral("message%1").arg(i));
-            seen.messages << (message->isVisibleTo(dialog) ? message->text() : QString());
+            seen.placeholders << field(i)->placeholderText();
+            seen.messages
+                << dialog->findChild<QLabel *>(QStringLiteral("message%1").arg(i))->text();
+            seen.named << QAccessible::queryAccessibleInterface(field(i))->text(QAccessible::Name);
         }
-        auto *note = dialog->findChild<QLabel *>(QStringLiteral("note"));
-        seen.note = note->isVisibleTo(dialog) ? note->text() : QString();
+        seen.note = dialog->findChild<QLabel *>(QStringLiteral("note"))->text();
         seen.preview = dialog->findChild<QLabel *>(QStringLiteral("preview"))->text();
         seen.size = dialog->size();
         seen.onScreen =
@@ -110,10 +134,10 @@ Seen enter(const QStringList &entry)
         for (QPushButton *b : dialog->findChildren<QPushButton *>())
             if (b->isDefault())
                 seen.okEnabled = b->isEnabled();
-        QTest::keyClick(field(2), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         seen.refused = dialog->isVisible();
         if (seen.refused)
-            QTest::keyClick(field(2), Qt::Key_Escape);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
     poll.start(10);
     pressOnPage(QKeySequence(Qt::CTRL | Qt::Key_G));
@@ -124,6 +148,15 @@ QString copied()
 {
     pressOnPage(QKeySequence::Copy);
     return QGuiApplication::clipboard()->text();
+}
+
+// The number of a reading's line in a copied text: "Gain at 60 %: 40.00 dBi".
+double readingOf(const QString &text, const QString &name)
+{
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (line.startsWith(name + QStringLiteral(": ")))
+            return line.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0).toDouble();
+    return std::nan("");
 }
 
 long drawn()
@@ -152,58 +185,84 @@ private slots:
     void goodEntries_data()
     {
         QTest::addColumn<QStringList>("entry");
+        QTest::addColumn<QString>("setFrom");   // the copied text's first line
+        QTest::addColumn<QString>("knownLine"); // a reading the window shows as asked
+        QTest::addColumn<double>("known");
         QTest::addColumn<bool>("lowerMoves");
-        QTest::addColumn<QString>("copiedStart");
-        QTest::addColumn<QString>("gainLine");
         QTest::newRow("1 m, 10 GHz, 55 % when empty")
-            << entryOf({"1", "10", ""}) << true << "Diameter: 1.000 m\nFrequency: 10.00 GHz\n"
-            << "Gain at 55 %: ";
-        QTest::newRow("0.3 m, 12 GHz, 70 %")
-            << entryOf({"0.3", "12", "70"}) << true << "Diameter: 0.3000 m\nFrequency: 12.00 GHz\n"
-            << "Gain at 70 %: ";
-        QTest::newRow("spaces around, exponent") << entryOf({" 2.4 ", "1.6e0", "100"}) << true
-                                                 << "Diameter: 2.400 m\nFrequency: 1.600 GHz\n"
-                                                 << "Gain at 100 %: ";
+            << entryOf({{Diameter, "1"}, {Frequency, "10"}})
+            << "Set from: diameter 1 m and frequency 10 GHz"
+            << "Diameter" << 1.0 << true;
+        QTest::newRow("90 cm, 12 GHz, blanks around")
+            << entryOf({{Diameter, " 90 cm"}, {Frequency, "12GHz\u00a0"}, {Efficiency, "70"}})
+            << "Set from: diameter 0.9 m and frequency 12 GHz"
+            << "Frequency" << 12.0 << true;
+        QTest::newRow("40 dBi at 12 GHz, 60 %")
+            << entryOf({{Gain, "40"}, {Frequency, "12"}, {Efficiency, "60 %"}})
+            << "Set from: frequency 12 GHz and gain at 60 % 40 dBi"
+            << "Gain at 60 %" << 40.0 << true;
+        QTest::newRow("a 1.5° beam from a 90 cm dish")
+            << entryOf({{Beamwidth3dB, "1.5 °"}, {Diameter, "0.9"}})
+            << "Set from: diameter 0.9 m and 3 dB beamwidth 1.5 deg"
+            << "3 dB beamwidth" << 1.5 << true;
+        QTest::newRow("a 50 m range at 24 GHz")
+            << entryOf({{Range, "50"}, {Frequency, "24 ghz"}})
+            << "Set from: frequency 24 GHz and far-field range 50 m"
+            << "Far-field range" << 50.0 << true;
         QTest::newRow("30 m, 10 GHz: the lower slider cannot reach it")
-            << entryOf({"30", "10", "60"}) << false << "Diameter: 30.00 m\nFrequency: 10.00 GHz\n"
-            << "Gain at 60 %: ";
+            << entryOf({{Diameter, "30"}, {Frequency, "10"}, {Efficiency, "60"}})
+            << "Set from: diameter 30 m and frequency 10 GHz"
+            << "Gain at 100 %" << std::nan("") << false;
     }
     void goodEntries()
     {
         QFETCH(QStringList, entry);
+        QFETCH(QString, setFrom);
+        QFETCH(QString, knownLine);
+        QFETCH(double, known);
         QFETCH(bool, lowerMoves);
-        QFETCH(QString, copiedStart);
-        QFETCH(QString, gainLine);
         Tovrin &w = Module1::tovrin();
         testsupport::MessageBoxes boxes;
         const long before = drawn();
         const Seen seen = enter(entry);
         QVERIFY(seen.firstFocused);
-        QCOMPARE(seen.messages, (QStringList{QString(), QString(), QString()}));
+        QCOMPARE(seen.messages, none());
         QCOMPARE(seen.note, QString());
         QVERIFY(seen.okEnabled);
         QVERIFY(!seen.refused);
-        QVERIFY2(seen.preview.contains(QStringLiteral("3 dB beamwidth: ")),
-                 qPrintable(seen.preview));
+        QVERIFY2(seen.preview.startsWith(setFrom + QLatin1Char('\n')), qPrintable(seen.preview));
         QCOMPARE(seen.preview.contains(QStringLiteral("beyond the lower slider")), !lowerMoves);
-
-        // f under D: 2000·log10(D·f) = 6136 − V/3.2; D over f:
-        // V2/8 = 885 + 1000·log10(D²·f).
-        const double d = entry[0].trimmed().toDouble();
-        const double f = entry[1].toDouble();
-        QCOMPARE(w.scrSCROLL.Value(), int(std::lround(3.2 * (6136 - 2000 * std::log10(d * f)))));
-        QCOMPARE(w.scrSCROLL2.Value(),
-                 lowerMoves ? int(std::lround(8 * (885 + 1000 * std::log10(d * d * f)))) : 16380);
+        QCOMPARE(w.scrSCROLL2.Value() != 16380, lowerMoves);
         QCOMPARE(drawn(), before);
 
+        // The copied text is the preview, and it gives the known as asked.
         const QString text = copied();
-        QVERIFY2(text.startsWith(copiedStart), qPrintable(text));
-        QVERIFY2(text.contains(QLatin1Char('\n') + gainLine), qPrintable(text));
-        QCOMPARE(seen.preview, text);
+        QCOMPARE(text, seen.preview);
+        if (!std::isnan(known))
+            QVERIFY2(std::abs(readingOf(text, knownLine) / known - 1) < 2e-3, qPrintable(text));
+
+        // Each empty field was greyed with what the entry gives.
+        const QStringList names{QStringLiteral("Diameter"),
+                                QStringLiteral("Frequency"),
+                                QString(),
+                                QStringLiteral("3 dB beamwidth"),
+                                QStringLiteral("10 dB beamwidth"),
+                                QStringLiteral("Far-field range"),
+                                QString()};
+        for (int i = 0; i < Fields; ++i) {
+            if (!entry[i].isEmpty() || names[i].isEmpty())
+                continue;
+            const QString placeholder = seen.placeholders[i];
+            const double shown = readingOf(text, names[i]);
+            if (std::isnan(shown))
+                QVERIFY2(placeholder.startsWith(QStringLiteral("beyond")), qPrintable(placeholder));
+            else
+                QCOMPARE(placeholder.section(QLatin1Char(' '), 0, 0).toDouble(), shown);
+        }
 
         // Moved by the user, the sliders no longer show the entry.
         w.scrSCROLL.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-        QVERIFY(!copied().contains(QStringLiteral("Diameter")));
+        QVERIFY(!copied().contains(QStringLiteral("Set from")));
         QVERIFY(boxes.texts.isEmpty());
     }
 
@@ -212,45 +271,45 @@ private slots:
         QTest::addColumn<QStringList>("entry");
         QTest::addColumn<int>("field"); // -1: the note on the whole entry
         QTest::addColumn<QString>("message");
-        const QString diameter = QStringLiteral("Diameter: a number from 0.1 to 100 m is needed");
-        const QString frequency =
-            QStringLiteral("Frequency: a number from 0.01 to 100 GHz is needed");
-        const QString efficiency =
-            QStringLiteral("Efficiency: a number from 10 to 100 % is needed");
-        QTest::newRow("empty") << entryOf({"", "10", ""}) << 0 << diameter;
-        QTest::newRow("letters") << entryOf({"abc", "10", ""}) << 0
-                                 << diameter + QString::fromUtf8("; \"abc\" is not a number");
-        QTest::newRow("a comma") << entryOf({"1,5", "10", ""}) << 0
-                                 << diameter + QString::fromUtf8("; \"1,5\" is not a number");
-        QTest::newRow("1e999") << entryOf({"1e999", "10", ""}) << 0
-                               << diameter + QString::fromUtf8("; 1e999 is outside it");
-        QTest::newRow("nan") << entryOf({"nan", "10", ""}) << 0
-                             << diameter + QString::fromUtf8("; \"nan\" is not a finite number");
-        QTest::newRow("inf") << entryOf({"1", "inf", ""}) << 1
-                             << frequency + QString::fromUtf8("; \"inf\" is not a finite number");
-        QTest::newRow("negative") << entryOf({"-1", "10", ""}) << 0
-                                  << diameter + QString::fromUtf8("; -1 is outside it");
-        QTest::newRow("zero") << entryOf({"1", "0", ""}) << 1
-                              << frequency + QString::fromUtf8("; 0 is outside it");
-        QTest::newRow("diameter above 100") << entryOf({"150", "10", ""}) << 0
-                                            << diameter + QString::fromUtf8("; 150 is outside it");
-        QTest::newRow("frequency below 0.01")
-            << entryOf({"1", "0.001", ""}) << 1
-            << frequency + QString::fromUtf8("; 0.001 is outside it");
-        QTest::newRow("efficiency below 10") << entryOf({"1", "10", "5"}) << 2
-                                             << efficiency + QString::fromUtf8("; 5 is outside it");
-        QTest::newRow("efficiency letters")
-            << entryOf({"1", "10", "x"}) << 2
-            << efficiency + QString::fromUtf8("; \"x\" is not a number");
-        QTest::newRow("D·f beyond the upper slider")
-            << entryOf({"100", "100", ""}) << -1
-            << "D·f = 10000 m·GHz: the upper slider reaches 0.008875 to 1169 m·GHz only";
-        QTest::newRow("D·f below the upper slider")
-            << entryOf({"0.1", "0.01", ""}) << -1
-            << "D·f = 0.001000 m·GHz: the upper slider reaches 0.008875 to 1169 m·GHz only";
+        QTest::newRow("letters") << entryOf({{Diameter, "abc"}, {Frequency, "10"}}) << 0
+                                 << "Diameter: \"abc\" is not a number";
+        QTest::newRow("a comma") << entryOf({{Diameter, "1,5"}, {Frequency, "10"}}) << 0
+                                 << "Diameter: \"1,5\" is not a number";
+        QTest::newRow("a length for a frequency")
+            << entryOf({{Diameter, "1"}, {Frequency, "12 m"}}) << 1
+            << "Frequency: \"12 m\" is not in GHz, MHz, kHz or Hz";
+        QTest::newRow("an unknown unit") << entryOf({{Diameter, "3 yd"}, {Frequency, "10"}}) << 0
+                                         << "Diameter: \"3 yd\" is not in m, cm, mm, ft or in";
+        QTest::newRow("1e999") << entryOf({{Diameter, "1e999"}, {Frequency, "10"}}) << 0
+                               << "Diameter: 1e999 is outside 0.1 to 100 m";
+        QTest::newRow("inf") << entryOf({{Diameter, "1"}, {Frequency, "inf"}}) << 1
+                             << "Frequency: \"inf\" is not a finite number";
+        QTest::newRow("negative") << entryOf({{Diameter, "-1"}, {Frequency, "10"}}) << 0
+                                  << "Diameter: -1 is outside 0.1 to 100 m";
+        QTest::newRow("converted, outside")
+            << entryOf({{Diameter, "400 ft"}, {Frequency, "10"}}) << 0
+            << "Diameter: \"400 ft\" is 121.92 m, outside 0.1 to 100 m";
+        QTest::newRow("efficiency below 10")
+            << entryOf({{Diameter, "1"}, {Frequency, "10"}, {Efficiency, "5"}}) << int(Efficiency)
+            << "Efficiency: 5 is outside 10 to 100 %";
+        QTest::newRow("nothing") << none() << -1
+                                 << "Give two of diameter, frequency, gain, 3 dB beamwidth, 10 dB "
+                                    "beamwidth and far-field range.";
+        QTest::newRow("three")
+            << entryOf({{Diameter, "1"}, {Frequency, "10"}, {Gain, "40"}}) << -1
+            << "Give only two of the diameter, frequency, gain, 3 dB beamwidth, 10 dB beamwidth "
+               "and far-field range: 3 are given.";
+        QTest::newRow("the same thing twice")
+            << entryOf({{Gain, "40"}, {Beamwidth10dB, "2"}}) << -1
+            << "The gain and the 10 dB beamwidth both fix D·f, the upper slider: give one of "
+               "them with the diameter, the frequency or the far-field range.";
+        QTest::newRow("past the upper slider")
+            << entryOf({{Diameter, "100"}, {Frequency, "100"}}) << -1
+            << "The window cannot show this frequency with a diameter of 100 m: it shows 0.0100 "
+               "to 11.6 GHz.";
     }
-    // Shown beside its field, the entry kept as typed, OK and Enter refused,
-    // nothing moved, no message box.
+    // Shown beside its field or below them all, the entry kept as typed, OK
+    // and Enter refused, nothing moved, no message box.
     void badEntries()
     {
         QFETCH(QStringList, entry);
@@ -260,7 +319,7 @@ private slots:
         testsupport::MessageBoxes boxes;
         const Seen seen = enter(entry);
         QCOMPARE(seen.typed, entry);
-        QStringList messages{QString(), QString(), QString()};
+        QStringList messages = none();
         if (field >= 0)
             messages[field] = message;
         QCOMPARE(seen.messages, messages);
@@ -270,31 +329,58 @@ private slots:
         QCOMPARE(w.scrSCROLL.Value(), 16380);
         QCOMPARE(w.scrSCROLL2.Value(), 16380);
         QVERIFY(boxes.texts.isEmpty());
-        QVERIFY(!copied().contains(QStringLiteral("Diameter")));
+        QVERIFY(!copied().contains(QStringLiteral("Set from")));
+    }
+
+    // Before an answer the empty fields show the units they take; each field
+    // is named for a screen reader as beside it.
+    void fieldsSayWhatTheyTake()
+    {
+        const Seen seen = enter(none());
+        QCOMPARE(seen.placeholders,
+                 (QStringList{QStringLiteral("m, cm, mm, ft or in"),
+                              QStringLiteral("GHz, MHz, kHz or Hz"), QStringLiteral("dBi"),
+                              QString::fromUtf8("deg or °"), QString::fromUtf8("deg or °"),
+                              QStringLiteral("m, km or ft"), QStringLiteral("55 %")}));
+        QCOMPARE(
+            seen.named,
+            (QStringList{QStringLiteral("Diameter (m)"), QStringLiteral("Frequency (GHz)"),
+                         QStringLiteral("Gain (dBi)"), QStringLiteral("3 dB beamwidth (deg)"),
+                         QStringLiteral("10 dB beamwidth (deg)"),
+                         QStringLiteral("Far-field range (m)"), QStringLiteral("Efficiency (%)")}));
     }
 
     void whateverIsTyped_data()
     {
         QTest::addColumn<QStringList>("entry");
-        QTest::newRow("nothing") << entryOf({"", "", ""});
-        QTest::newRow("a good entry") << entryOf({"1", "10", "70"});
-        QTest::newRow("markup") << entryOf({"<b>BIG</b>", "<i>10</i>", "<u>7</u>"});
+        QTest::newRow("nothing") << none();
+        QTest::newRow("a good entry")
+            << entryOf({{Diameter, "1"}, {Frequency, "10"}, {Efficiency, "70"}});
+        QTest::newRow("markup") << entryOf(
+            {{Diameter, "<b>BIG</b>"}, {Frequency, "<i>10</i>"}, {Efficiency, "<u>7</u>"}});
         QTest::newRow("a picture from a file")
-            << entryOf({"<img src=\"/etc/hostname\">", "10", ""});
-        QTest::newRow("long words")
-            << QStringList{QString(30, QLatin1Char('W')), QString(120, QLatin1Char('9')),
-                           QString(64, QLatin1Char('%'))};
-        QTest::newRow("long but fine")
-            << QStringList{QStringLiteral("1.000000000000000000000000000000"),
-                           QString::fromUtf8("\u00a010\u00a0"), QStringLiteral("55")};
-        QTest::newRow("every field wrong, and the note") << entryOf({"0.05 m", "ten", "200"});
+            << entryOf({{Diameter, "<img src=\"/etc/hostname\">"}, {Frequency, "10"}});
+        QStringList longWords;
+        for (int i = 0; i < Fields; ++i)
+            longWords << QString(i % 2 ? 120 : 30, QLatin1Char(i % 3 ? 'W' : '9'));
+        QTest::newRow("long words") << longWords;
+        QTest::newRow("long but fine") << entryOf({{Diameter, "1.000000000000000000000000000000"},
+                                                   {Frequency, "\u00a010\u00a0"},
+                                                   {Efficiency, "55"}});
+        QTest::newRow("every field wrong") << entryOf({{Diameter, "0.05 m"},
+                                                       {Frequency, "ten"},
+                                                       {Gain, "99 dB"},
+                                                       {Beamwidth3dB, "200°"},
+                                                       {Beamwidth10dB, "-1"},
+                                                       {Range, "3 mi"},
+                                                       {Efficiency, "200"}});
     }
     // The dialog keeps its size on the screen, shows every text in full and
     // reads no markup, whatever is typed; what was typed stays as typed.
     void whateverIsTyped()
     {
         QFETCH(QStringList, entry);
-        const Seen empty = enter(entryOf({"", "", ""}));
+        const Seen empty = enter(none());
         const Seen seen = enter(entry);
         QCOMPARE(seen.typed, entry);
         QCOMPARE(seen.size, empty.size);

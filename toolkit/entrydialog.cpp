@@ -58,6 +58,7 @@ struct EntryDialog::Widgets {
     QPointer<QDialog> dialog;
     std::vector<QLineEdit *> fields;
     std::vector<QLabel *> messages;
+    std::vector<std::string> descriptions;
     QLabel *note = nullptr;
     QLabel *preview = nullptr;
     QPushButton *ok = nullptr;
@@ -78,8 +79,13 @@ struct EntryDialog::Widgets {
         for (std::size_t i = 0; i < messages.size(); ++i) {
             const std::string message =
                 i < verdict.fieldMessages.size() ? verdict.fieldMessages[i] : std::string();
+            const std::string placeholder =
+                i < verdict.placeholders.size() ? verdict.placeholders[i] : std::string();
             messages[i]->setText(QString::fromStdString(message));
-            fields[i]->setAccessibleDescription(QString::fromStdString(message));
+            fields[i]->setPlaceholderText(QString::fromStdString(placeholder));
+            // What the field takes, and what is wrong with it now.
+            fields[i]->setAccessibleDescription(QString::fromStdString(
+                message.empty() ? descriptions[i] : descriptions[i] + " " + message));
         }
         note->setText(QString::fromStdString(verdict.note));
         preview->setText(QString::fromStdString(verdict.preview));
@@ -87,8 +93,8 @@ struct EntryDialog::Widgets {
     }
 };
 
-EntryDialog::EntryDialog(Form &owner, const std::string &title,
-                         const std::vector<std::string> &labels, int previewLines, Check check)
+EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vector<Field> &fields,
+                         int previewLines, Check check)
     : m_widgets(std::make_unique<Widgets>())
 {
     Widgets &w = *m_widgets;
@@ -101,10 +107,12 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title,
     layout->setSizeConstraint(QLayout::SetFixedSize);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
-    for (std::size_t i = 0; i < labels.size(); ++i) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
         QLabel *label = plainLabel(w.dialog, QStringLiteral("label%1").arg(i));
-        label->setText(QString::fromStdString(labels[i]));
+        label->setText(QString::fromStdString(fields[i].label));
         auto *field = new QLineEdit(w.dialog);
+        field->setAccessibleName(QString::fromStdString(fields[i].label));
+        w.descriptions.push_back(fields[i].description);
         QLabel *message = messageLabel(w.dialog, QStringLiteral("message%1").arg(i));
         field->setObjectName(QStringLiteral("field%1").arg(i));
         message->setFixedWidth(MessageCharacters * message->fontMetrics().averageCharWidth());
@@ -119,7 +127,7 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title,
     }
     w.note = messageLabel(w.dialog, QStringLiteral("note"));
     keepLines(w.note, 2);
-    grid->addWidget(w.note, int(labels.size()), 0, 1, 3);
+    grid->addWidget(w.note, int(fields.size()), 0, 1, 3);
     w.preview = plainLabel(w.dialog, QStringLiteral("preview"));
     w.preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     keepLines(w.preview, previewLines);

@@ -5,8 +5,9 @@
 
 // A small modal dialog of labelled text fields. Whatever is typed stays as
 // typed; after every keystroke check says, for each field, why it cannot be
-// taken (shown beside it), a note on the whole entry, a preview of what the
-// entry gives, and whether it can be accepted. OK (and Enter) accepts only
+// taken (shown beside it) and what it would read if left empty (greyed in
+// it), a note on the whole entry, a preview of what the entry gives, and
+// whether it can be accepted. OK (and Enter) accepts only
 // then; Escape cancels. The first field has the focus when it opens.
 //
 // Every text is shown as plain text, as it may quote what was typed. The
@@ -30,15 +31,20 @@ class Form;
 class EntryDialog
 {
 public:
+    struct Field {
+        std::string label;       // beside the field, its accessible name too
+        std::string description; // what it takes, for a screen reader
+    };
     struct Verdict {
         std::vector<std::string> fieldMessages; // one per field, empty when it can be taken
+        std::vector<std::string> placeholders;  // greyed in an empty field
         std::string note;
         std::string preview;
         bool acceptable = false;
     };
     using Check = std::function<Verdict(const std::vector<std::string> &typed)>;
 
-    EntryDialog(Form &owner, const std::string &title, const std::vector<std::string> &labels,
+    EntryDialog(Form &owner, const std::string &title, const std::vector<Field> &fields,
                 int previewLines, Check check);
     ~EntryDialog();
 

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The quantities one can ask the nomogram from, as a user types them: a
+// number with an optional unit, blanks allowed between, the unit's case
+// ignored. A value is taken in its quantity's base unit (m, GHz, dBi, deg,
+// m, %) converted exactly from the unit typed, and must lie on the scale the
+// window draws it on.
+
+#include "nomogram/reading.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Module1
+{
+
+// In the order the Set dialog lists them.
+enum class Quantity { Diameter, Frequency, Gain, Beamwidth3dB, Beamwidth10dB, Range, Efficiency };
+constexpr int QuantityCount = 7;
+
+// A unit: a value in it is value · toBase in the base unit. toBase is a
+// ratio of whole numbers so that the conversion rounds once.
+struct Unit {
+    const char *symbol;
+    double numerator;
+    double denominator;
+};
+
+struct QuantityInfo {
+    Quantity quantity;
+    const char *name;        // as a field and a reading name it: "3 dB beamwidth"
+    const char *option;      // the command line's: "--beamwidth"
+    const char *key;         // its JSON key, naming the base unit: "beamwidth_3dB_deg"
+    const ScaleLaw &law;     // the scale it is read on; its drawn range is the range taken
+    std::vector<Unit> units; // the base unit first: it is taken when none is typed
+};
+
+const QuantityInfo &infoOf(Quantity quantity);
+
+// "GHz, MHz, kHz or Hz"
+std::string unitList(Quantity quantity);
+
+// What a typed text says of a quantity.
+struct TypedValue {
+    bool empty = false;          // nothing but blanks was typed
+    std::optional<double> value; // in the base unit, when it can be taken
+    std::string problem;         // why not: "\"12 m\" is not in GHz, MHz, kHz or Hz"
+};
+TypedValue readTyped(const std::string &typed, Quantity quantity);
+
+// The range a quantity is taken in: "0.01 to 100 GHz".
+std::string rangeText(Quantity quantity);
+
+// What a field or an option takes: "a number from 0.01 to 100 GHz (GHz,
+// MHz, kHz or Hz)".
+std::string takesText(Quantity quantity);
+
+} // namespace Module1

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Asking the nomogram from any side. Two independent known quantities among
+// the diameter, the frequency, the gain at an efficiency, the two beamwidths
+// and the far-field range fix a dish. The solver finds the slider values that
+// make the window show them, as a user would set the sliders by eye: the
+// upper slider from whatever fixes D·f (the gain, a beamwidth, or the
+// diameter with the frequency), the lower from whatever fixes D²·f (the
+// range, or the diameter with the frequency). A diameter or a frequency not
+// given is then read off the window: what stands against the one given, or,
+// given neither, the diameter and the frequency that stand aligned on both
+// nomograms at once. Nothing here is a formula of the physics: every step
+// goes through the scales' and the sliders' laws of nomogram/reading.h.
+
+#include "nomogram/quantities.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace Module1
+{
+
+constexpr double DefaultEfficiency = 55;
+
+// The knowns in their base units; the efficiency counts for the gain only.
+struct Asked {
+    std::array<std::optional<double>, 6> knowns; // by Quantity, Diameter to Range
+    double efficiency = DefaultEfficiency;
+
+    Asked &with(Quantity quantity, double value)
+    {
+        knowns[std::size_t(quantity)] = value;
+        return *this;
+    }
+};
+
+struct Answer {
+    Quantity first; // what the answer came from, in the dialog's order
+    Quantity second;
+    int upper;
+    std::optional<int> lower; // empty: the lower slider cannot reach the dish
+    double diameter;          // m, as the window shows it
+    double frequency;         // GHz
+};
+
+struct Solved {
+    std::optional<Answer> answer;
+    std::string refusal;             // one sentence, when there is no answer
+    std::optional<Quantity> refused; // the known the refusal is about, if one
+};
+
+Solved solve(const Asked &asked);
+
+} // namespace Module1
