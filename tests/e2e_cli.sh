@@ -14,7 +14,7 @@ set -uo pipefail
 
 program=${1:?usage: e2e_cli.sh <dravicon> <build directory>}
 source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
-begin_e2e e2e_cli
+begin_e2e e2e_cli Xvfb xdotool xdpyinfo strace
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 usage_line='Usage: dravicon [option]'
@@ -53,10 +53,18 @@ done
 start_own_xvfb 150
 display=$DISPLAY
 
-# With a display there, the answers still connect to nothing.
-for args in --version --help --frobnicate; do
-    strace -f -qq -e trace=connect -o "$work/trace" "$program" "$args" >/dev/null 2>&1
-    grep -q 'connect(' "$work/trace" && fail "'$args' connects: $(grep -m1 'connect(' "$work/trace")"
+# With a display there, the answers still connect to nothing. strace ends
+# with the program's status and its trace must show the program started, so
+# a strace that cannot trace fails here instead of passing unseen.
+for entry in "--version|0" "--help|0" "--frobnicate|2"; do
+    IFS='|' read -r args status <<<"$entry"
+    strace -f -qq -e trace=execve,connect -o "$work/trace" "$program" "$args" >/dev/null \
+        2>"$work/err"
+    got=$?
+    [[ $got == "$status" ]] || fail "'$args' under strace exits $got, not $status: $(head -c 300 "$work/err")"
+    grep -sqF "execve(\"$program\", [\"$program\", \"$args\"]" "$work/trace" ||
+        fail "'$args': the trace shows no start of the program: $(head -c 300 "$work/trace" 2>/dev/null)"
+    grep -sq 'connect(' "$work/trace" && fail "'$args' connects: $(grep -m1 'connect(' "$work/trace")"
 done
 
 # Qt's -display: the window opens on the display named there, not in $DISPLAY.
