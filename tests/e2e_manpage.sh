@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The manual page renders without a warning from man or groff, and tells the
-# options the program answers. Its version is the one project() states,
-# which is also what --version prints.
+# options the program answers and Qt's main ones. Its version is the one
+# project() states, which is also what --version prints.
 #
 # usage: e2e_manpage.sh <path of dravicon> <tests build directory>
 set -uo pipefail
@@ -26,7 +26,7 @@ answer=$(env -u DISPLAY "$1" --version) || fail "--version exits $?"
 [[ $answer == "dravicon $version" ]] ||
     fail "--version prints '$answer', not 'dravicon $version'"
 for want in NAME SYNOPSIS OPTIONS 'KEYS AND MOUSE' FILES 'EXIT STATUS' --version --help \
-    "Dravicon $version"; do
+    -platform -display -style -qwindowtitle "Dravicon $version"; do
     grep -qF -- "$want" <<<"$text" || fail "the page lacks '$want'"
 done
 (($(wc -L <<<"$text") <= 80)) || fail "lines wider than 80 columns"

@@ -36,12 +36,12 @@ void quietOpening(QtMsgType type, const QMessageLogContext &, const QString &)
 } // namespace
 
 Application::Application(const char *programPath, const std::string &title)
-    : Application(CommandLine{-1, {programPath}, false}, title)
+    : Application(QtOptions{{programPath}, false}, title)
 {
 }
 
-Application::Application(const CommandLine &commandLine, const std::string &title)
-    : m_arguments(commandLine.toolkitArguments)
+Application::Application(const QtOptions &options, const std::string &title)
+    : m_arguments(options.arguments)
 {
     for (std::string &argument : m_arguments)
         m_argv.push_back(argument.data());
@@ -51,7 +51,7 @@ Application::Application(const CommandLine &commandLine, const std::string &titl
     m_app = std::make_unique<QApplication>(m_argc, m_argv.data());
     qInstallMessageHandler(previous);
     // The window is drawn in Fusion unless the command line chose a style.
-    if (!commandLine.styleGiven)
+    if (!options.styleGiven)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("dravicon"));
     QApplication::setDesktopFileName(QStringLiteral("example.tovrin.Dravicon"));
