@@ -6,7 +6,8 @@
 # 0, a mistyped option, a stray argument or a Qt option in a form Qt would pass
 # over is named in one line on standard error with exit status 2, all without
 # a display and, where one is there, without connecting to it. Qt's own
-# options, in the forms Qt reads, reach Qt and do what they say.
+# options, in the forms Qt reads, reach Qt and do what they say; a display
+# that cannot be opened is named as the command line asked for it, status 1.
 #
 # usage: e2e_cli.sh <path of dravicon> <build directory>
 # Needs: Xvfb, xdotool, xdpyinfo, xprop and xwininfo (x11-utils), strace,
@@ -128,6 +129,41 @@ env -u DISPLAY "$program" --help >"$work/help"
 (($(wc -l <"$work/help") <= 15)) || fail "--help prints $(wc -l <"$work/help") lines"
 for option in --help --version -platform; do
     grep -q -- "$option" "$work/help" || fail "--help does not mention $option"
+done
+
+# Where no display can be opened, the one line names what chose it: the
+# command line, as Qt reads it before the environment, even where the
+# environment names a display that works. The display number is one no
+# server holds.
+for ((free = 900; free < 1000; free++)); do
+    [[ -e /tmp/.X11-unix/X$free || -e /tmp/.X$free-lock ]] && continue
+    xdpyinfo -display ":$free" >/dev/null 2>&1 || break
+done
+mkdir -m 700 "$work/empty-runtime"
+cannot="dravicon: cannot open a display"
+desktop="; start it on a desktop"
+# arguments | environment | standard error
+failures_to_open=(
+    "-display :$free|DISPLAY=$display|$cannot (-display :$free)$desktop"
+    "--display :$free||$cannot (-display :$free)$desktop"
+    "-platform wayland|DISPLAY=$display|$cannot (-platform wayland)$desktop"
+    "-platform wayland -display :$free||$cannot (-platform wayland, -display :$free)$desktop"
+    "-platform xcb|DISPLAY=:$free|$cannot (-platform xcb, DISPLAY=:$free)$desktop"
+    "-display :$free|QT_QPA_PLATFORM=wayland|$cannot (QT_QPA_PLATFORM=wayland, -display :$free)$desktop"
+    "|DISPLAY=:$free|$cannot (DISPLAY=:$free)$desktop"
+    "||$cannot (DISPLAY unset)$desktop"
+)
+for entry in "${failures_to_open[@]}"; do
+    IFS='|' read -r args environment err <<<"$entry"
+    read -ra argv <<<"$args"
+    read -ra environment <<<"$environment"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$work/empty-runtime" \
+        "${environment[@]}" timeout 20 "$program" "${argv[@]}" >"$work/out" 2>"$work/err"
+    got=$?
+    [[ $got == 1 ]] || fail "'$args' with '${environment[*]}' exits $got, not 1"
+    [[ ! -s $work/out ]] || fail "'$args' prints '$(head -c 100 "$work/out")'"
+    [[ $(cat "$work/err") == "$err" ]] ||
+        fail "'$args' with '${environment[*]}' says '$(cat "$work/err")', not '$err'"
 done
 
 # With a display there, the answers still connect to nothing. strace ends

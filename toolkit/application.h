@@ -4,7 +4,8 @@
 #pragma once
 
 // The toolkit's start and event loop. Creating it opens the display; where
-// none can be opened the program says so in one line and ends with status 1.
+// none can be opened the program says so in one line, naming the platform and
+// display asked for, and ends with status 1.
 
 #include "toolkit/qtoptions.h"
 

@@ -128,8 +128,13 @@ SortedArguments takeQtOptions(int argc, const char *const *argv)
             sorted.qt.arguments.emplace_back(argv[i - 1]);
             sorted.qt.arguments.emplace_back(value);
         }
-        if (std::strcmp(written.option->name, "style") == 0)
+        const std::string name = written.option->name;
+        if (name == "style")
             sorted.qt.styleGiven = true;
+        else if (name == "platform")
+            sorted.qt.platform = value;
+        else if (name == "display")
+            sorted.qt.display = value;
     }
     return sorted;
 }

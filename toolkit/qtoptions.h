@@ -19,6 +19,10 @@ struct QtOptions {
     std::vector<std::string> arguments;
     // Whether -style chose the widgets' style.
     bool styleGiven = false;
+    // The platform and the X display the command line asked for; empty
+    // where it asked for none.
+    std::string platform;
+    std::string display;
 };
 
 struct SortedArguments {
