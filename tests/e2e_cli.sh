@@ -168,11 +168,12 @@ done
 
 # With a display there, the answers still connect to nothing. strace ends
 # with the program's status and its trace must show the program started, so
-# a strace that cannot trace fails here instead of passing unseen.
+# a strace that cannot trace fails here instead of passing unseen. timeout
+# runs under strace, so that a program that opened a window ends too.
 for entry in "--version|0" "--help|0" "--frobnicate|2" "-platform=offscreen|2" "-display|2"; do
     IFS='|' read -r args status <<<"$entry"
-    strace -f -qq -e trace=execve,connect -o "$work/trace" "$program" "$args" >/dev/null \
-        2>"$work/err"
+    strace -f -qq -e trace=execve,connect -o "$work/trace" timeout 20 "$program" "$args" \
+        >/dev/null 2>"$work/err"
     got=$?
     [[ $got == "$status" ]] || fail "'$args' under strace exits $got, not $status: $(head -c 300 "$work/err")"
     grep -qF "execve(\"$program\", [\"$program\", \"$args\"]" "$work/trace" ||
