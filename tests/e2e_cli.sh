@@ -176,9 +176,9 @@ for entry in "--version|0" "--help|0" "--frobnicate|2" "-platform=offscreen|2" "
         >/dev/null 2>"$work/err"
     got=$?
     [[ $got == "$status" ]] || fail "'$args' under strace exits $got, not $status: $(head -c 300 "$work/err")"
-    grep -qF "execve(\"$program\", [\"$program\", \"$args\"]" "$work/trace" ||
-        fail "'$args': the trace shows no start of the program: $(head -c 300 "$work/trace")"
-    grep -q 'connect(' "$work/trace" && fail "'$args' connects: $(grep -m1 'connect(' "$work/trace")"
+    grep -sqF "execve(\"$program\", [\"$program\", \"$args\"]" "$work/trace" ||
+        fail "'$args': the trace shows no start of the program: $(head -c 300 "$work/trace" 2>&1)"
+    grep -sq 'connect(' "$work/trace" && fail "'$args' connects: $(grep -m1 'connect(' "$work/trace")"
 done
 
 # Every Qt option in every form Qt reads is taken, all at once in each form:
@@ -316,12 +316,12 @@ app_pid=$!
 if poll_until 20 flushed; then
     [[ -z $(xdotool search --name '^Dravicon' 2>/dev/null) ]] ||
         fail "-platform offscreen: a window on $display"
-    grep -q 'X11-unix' "$work/trace" &&
+    grep -sq 'X11-unix' "$work/trace" &&
         fail "-platform offscreen connects to X: $(grep -m1 'X11-unix' "$work/trace")"
 else
     fail "-platform offscreen: the window is never painted: $(tail -3 "$work/offscreen.err")"
 fi
-program_pid=$(awk '/execve\(/ { print $1; exit }' "$work/trace")
+program_pid=$(awk '/execve\(/ { print $1; exit }' "$work/trace" 2>/dev/null)
 if [[ -n $program_pid ]] && kill "$program_pid" 2>/dev/null; then
     wait "$app_pid"
     app_pid=''
