@@ -1,23 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "shell/commandline.h"
 #include "shell/main.h"
 #include "shell/title.h"
 #include "shell/tovrin.h"
-#include "shell/version.h"
 #include "toolkit/application.h"
-#include "toolkit/commandline.h"
 #include "toolkit/events.h"
 
 int main(int argc, char **argv)
 {
     // --help and --version are answered, and a mistyped option refused,
     // before any display is opened.
-    const toolkit::CommandLine commandLine =
-        toolkit::readCommandLine(argc, argv, Module1::VersionNumber);
+    const Module1::CommandLine commandLine = Module1::readCommandLine(argc, argv);
     if (commandLine.status >= 0)
         return commandLine.status;
-    toolkit::Application application(commandLine, Module1::ApplicationTitle);
+    toolkit::Application application(commandLine.qt, Module1::ApplicationTitle);
     try {
         Module1::MAIN();
     } catch (const toolkit::RuntimeError &error) {

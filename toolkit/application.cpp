@@ -6,52 +6,73 @@
 #include "toolkit/msgbox.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QStyleFactory>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace toolkit
 {
 
 namespace
 {
+// Said when Qt cannot open a display, made before it tries.
+std::string cannotOpen;
+
 // While the display is being opened, Qt's own complaints are held back: if it
 // cannot open one it aborts, and one plain line says more than its dump.
 void quietOpening(QtMsgType type, const QMessageLogContext &, const QString &)
 {
     if (type != QtFatalMsg)
         return;
-    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    const QByteArray display = qgetenv("DISPLAY");
-    std::fprintf(stderr, "dravicon: cannot open a display (%s%s%s); start it on a desktop\n",
-                 platform.isEmpty() ? "DISPLAY=" : "platform ",
-                 platform.isEmpty() ? (display.isEmpty() ? "unset" : display.constData())
-                                    : platform.constData(),
-                 platform.isEmpty() && display.isEmpty() ? "" : " unreachable");
+    std::fputs(cannotOpen.c_str(), stderr);
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
+}
+
+// What chose the display that could not be opened: the command line where it
+// asked, as Qt reads it before the environment. An X display is named only
+// where the platform is X11's, asked for or not.
+std::string cannotOpenMessage(const QtOptions &options)
+{
+    std::string asked;
+    const auto name = [&asked](const std::string &what) {
+        asked += (asked.empty() ? "" : ", ") + what;
+    };
+    const std::string platformSet = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
+    const std::string displaySet = qEnvironmentVariable("DISPLAY").toStdString();
+    if (!options.platform.empty())
+        name("-platform " + options.platform);
+    else if (!platformSet.empty())
+        name("QT_QPA_PLATFORM=" + platformSet);
+    const std::string platform = options.platform.empty() ? platformSet : options.platform;
+    if (!options.display.empty())
+        name("-display " + options.display);
+    else if (platform.empty() || platform.rfind("xcb", 0) == 0)
+        name(displaySet.empty() ? "DISPLAY unset" : "DISPLAY=" + displaySet);
+    return "dravicon: cannot open a display (" + asked + "); start it on a desktop\n";
 }
 } // namespace
 
 Application::Application(const char *programPath, const std::string &title)
-    : Application(CommandLine{-1, {programPath}, false}, title)
+    : Application(QtOptions{{programPath}, false, {}, {}}, title)
 {
 }
 
-Application::Application(const CommandLine &commandLine, const std::string &title)
-    : m_arguments(commandLine.toolkitArguments)
+Application::Application(const QtOptions &options, const std::string &title)
+    : m_arguments(options.arguments)
 {
     for (std::string &argument : m_arguments)
         m_argv.push_back(argument.data());
     m_argc = static_cast<int>(m_argv.size());
     m_argv.push_back(nullptr);
+    cannotOpen = cannotOpenMessage(options);
     const QtMessageHandler previous = qInstallMessageHandler(quietOpening);
     m_app = std::make_unique<QApplication>(m_argc, m_argv.data());
     qInstallMessageHandler(previous);
     // The window is drawn in Fusion unless the command line chose a style.
-    if (!commandLine.styleGiven)
+    if (!options.styleGiven)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("dravicon"));
     QApplication::setDesktopFileName(QStringLiteral("example.tovrin.Dravicon"));

@@ -4,9 +4,10 @@
 #pragma once
 
 // The toolkit's start and event loop. Creating it opens the display; where
-// none can be opened the program says so in one line and ends with status 1.
+// none can be opened the program says so in one line, naming the platform and
+// display asked for, and ends with status 1.
 
-#include "toolkit/commandline.h"
+#include "toolkit/qtoptions.h"
 
 #include <memory>
 #include <string>
@@ -22,8 +23,8 @@ class Application
 public:
     // Qt sees only the program's name.
     Application(const char *programPath, const std::string &title);
-    // Qt takes its own options from the command line read before.
-    Application(const CommandLine &commandLine, const std::string &title);
+    // Qt gets its own options as the command line gave them.
+    Application(const QtOptions &options, const std::string &title);
     ~Application();
 
     // Serves the window's events until it is closed; the program's status.

@@ -79,12 +79,14 @@ poll_until()
 # start_own_xvfb <first display number>: starts Xvfb on the first free number
 # from there and exports DISPLAY. Other tests may be starting servers at the
 # same moment, so a display is ours only when its lock file names our server.
+# The server does not reset when its last client leaves: a program started
+# while it resets cannot connect.
 start_own_xvfb()
 {
     local first=$1 n t owner display=''
     for ((n = first; n < first + 100; n++)); do
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         for ((t = 0; t < 100; t++)); do
             kill -0 "$xvfb_pid" 2>/dev/null || break
@@ -103,24 +105,48 @@ start_own_xvfb()
     export DISPLAY=$display
 }
 
-# start_program: starts $program on the display as a desktop session would,
-# in a runtime folder of its own, and sets $app_pid and $window, the id of its
-# window once that shows; a stop when the program ends first or shows none.
-start_program()
+# launch_program [argument...]: starts $program with those arguments on the
+# display as an X11 desktop session would, in a runtime folder of its own, and
+# sets $app_pid and $window, the id of its window once that shows; fails, with
+# the reason in $launch_failure, when the program ends first or shows none.
+launch_program()
 {
-    local t
-    mkdir -m 700 "$work/runtime"
-    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR XDG_RUNTIME_DIR="$work/runtime" \
-        LC_ALL=C.UTF-8 "$program" >"$work/app.out" 2>"$work/app.err" &
+    local t status
+    mkdir -p -m 700 "$work/runtime"
+    env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY -u QT_SCALE_FACTOR XDG_SESSION_TYPE=x11 \
+        XDG_RUNTIME_DIR="$work/runtime" LC_ALL=C.UTF-8 "$program" "$@" >"$work/app.out" \
+        2>"$work/app.err" &
     app_pid=$!
     window=''
     for ((t = 0; t < 200; t++)); do
         window=$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | head -1)
         [[ -n $window ]] && return 0
-        kill -0 "$app_pid" 2>/dev/null || fatal "dravicon ended at start: $(tail -3 "$work/app.err")"
+        if ! kill -0 "$app_pid" 2>/dev/null; then
+            wait "$app_pid"
+            status=$?
+            app_pid=''
+            launch_failure="dravicon ended at start with status $status: $(tail -3 "$work/app.err")"
+            return 1
+        fi
         sleep 0.1
     done
-    fatal "no window of dravicon appeared: $(tail -3 "$work/app.err")"
+    launch_failure="no window of dravicon appeared: $(tail -3 "$work/app.err")"
+    return 1
+}
+
+# start_program [argument...]: launch_program, or a stop when it fails.
+start_program()
+{
+    launch_program "$@" || fatal "$launch_failure"
+}
+
+# end_program: ends the program launch_program started.
+end_program()
+{
+    [[ -n $app_pid ]] || return 0
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null
+    app_pid=''
 }
 
 # build_close_helper: $work/close <window id> sends what a window manager's

@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The command line, read before anything opens a display: Qt's own options
+// go to the toolkit, the program's own are answered here.
+
+#include "toolkit/qtoptions.h"
+
+namespace Module1
+{
+
+struct CommandLine {
+    // Where the command line was answered or refused: the status to end with
+    // at once. Otherwise -1, and the program starts.
+    int status = -1;
+    toolkit::QtOptions qt;
+};
+
+// Prints the usage for --help and the version for --version on standard
+// output (status 0); an option or argument the program does not know, or an
+// option written wrongly, is named in one line on standard error (status 2).
+CommandLine readCommandLine(int argc, char **argv);
+
+} // namespace Module1
