@@ -3,6 +3,7 @@
 
 #include "shell/commandline.h"
 
+#include "shell/answer.h"
 #include "shell/ownoptions.h"
 #include "shell/version.h"
 
@@ -17,17 +18,41 @@ namespace Module1
 
 namespace
 {
-enum class Answer { Help, Version };
+enum class Answer { Help, Version, Quantity, Json };
 
 struct ProgramOption {
     OwnOption option;
     const char *meaning; // in the usage
     Answer answer;
+    Quantity quantity = Quantity::Diameter; // for Answer::Quantity
 };
 
 const std::vector<ProgramOption> ProgramOptions = {
     {{{"h", "help", "?"}, {}}, "show this help and exit", Answer::Help},
     {{{"v", "version"}, {}}, "show the version and exit", Answer::Version},
+    {{{"diameter"}, "D"},
+     "antenna diameter: m (default), cm, mm, ft, in",
+     Answer::Quantity,
+     Quantity::Diameter},
+    {{{"frequency"}, "F"},
+     "frequency: GHz (default), MHz, kHz, Hz",
+     Answer::Quantity,
+     Quantity::Frequency},
+    {{{"gain"}, "G"}, "gain in dBi at the efficiency", Answer::Quantity, Quantity::Gain},
+    {{{"efficiency"}, "E"},
+     "aperture efficiency in %, 55 if not given",
+     Answer::Quantity,
+     Quantity::Efficiency},
+    {{{"beamwidth"}, "B"},
+     "3 dB beamwidth: deg (default) or \u00b0",
+     Answer::Quantity,
+     Quantity::Beamwidth3dB},
+    {{{"beamwidth-10db"}, "B"},
+     "10 dB beamwidth: deg (default) or \u00b0",
+     Answer::Quantity,
+     Quantity::Beamwidth10dB},
+    {{{"range"}, "R"}, "far-field range: m (default), km, ft", Answer::Quantity, Quantity::Range},
+    {{{"json"}, {}}, "print the readings as one JSON object", Answer::Json},
 };
 
 // An option's names as the usage shows them: a letter after one dash, a
@@ -52,6 +77,11 @@ void printUsage()
     for (const ProgramOption &entry : ProgramOptions)
         std::printf("  %-*s  %s\n", int(width), shownNames(entry.option).c_str(), entry.meaning);
     std::printf("\n"
+                "Given two quantities (and the efficiency with a gain), prints the readings\n"
+                "that Copy readings gives for them in the window, and opens no window:\n"
+                "  dravicon --diameter 90cm --frequency 12GHz\n"
+                "  dravicon --gain 40 --frequency 12 --efficiency 60 --json\n"
+                "\n"
                 "Qt's own options are taken too, among them -platform name, -display :N,\n"
                 "-style name, -qwindowtitle text and -qwindowgeometry WxH+X+Y. The manual\n"
                 "page dravicon(1) lists them all, and the keys and mouse actions.\n");
@@ -61,6 +91,24 @@ int refuse(const std::string &what)
 {
     std::fprintf(stderr, "dravicon: %s; see dravicon --help\n", what.c_str());
     return 2;
+}
+
+int answerFrom(const GivenOptions &own)
+{
+    AnswerAsked asked;
+    for (const GivenOption &given : own.given) {
+        const ProgramOption &entry = ProgramOptions[given.option];
+        if (entry.answer == Answer::Json) {
+            asked.json = true;
+        } else if (entry.answer == Answer::Quantity) {
+            const auto i = std::size_t(entry.quantity);
+            if (asked.given[i])
+                return refuse("--" + entry.option.names.front() + " is given twice");
+            asked.given[i] = true;
+            asked.typed[i] = given.value;
+        }
+    }
+    return answer(asked);
 }
 } // namespace
 
@@ -91,6 +139,8 @@ CommandLine readCommandLine(int argc, char **argv)
     } else if (asked(Answer::Version)) {
         std::printf("dravicon %s\n", VersionNumber);
         commandLine.status = 0;
+    } else if (asked(Answer::Quantity) || asked(Answer::Json)) {
+        commandLine.status = answerFrom(own);
     } else {
         commandLine.qt = std::move(sorted.qt);
     }

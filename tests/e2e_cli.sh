@@ -124,12 +124,18 @@ for entry in "${cases[@]}"; do
     fi
     [[ $(cat "$work/err") == "$err" ]] || fail "'$args' says '$(cat "$work/err")' on stderr, not '$err'"
 done
-# The usage is short and names the options it answers.
+# The usage fits a terminal and names the options it answers, with examples
+# of asking the nomogram that work as printed.
 env -u DISPLAY "$program" --help >"$work/help"
-(($(wc -l <"$work/help") <= 15)) || fail "--help prints $(wc -l <"$work/help") lines"
-for option in --help --version -platform; do
+(($(wc -l <"$work/help") <= 24)) || fail "--help prints $(wc -l <"$work/help") lines"
+for option in --help --version -platform --diameter --frequency --gain --efficiency --beamwidth \
+    --beamwidth-10db --range --json; do
     grep -q -- "$option" "$work/help" || fail "--help does not mention $option"
 done
+while read -r example; do
+    read -ra argv <<<"${example#dravicon }"
+    env -u DISPLAY "$program" "${argv[@]}" >/dev/null 2>&1 || fail "the example '$example' fails"
+done < <(grep -o 'dravicon --.*' "$work/help")
 
 # Where no display can be opened, the one line names what chose it: the
 # command line, as Qt reads it before the environment, even where the

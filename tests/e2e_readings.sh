@@ -50,7 +50,8 @@ check "Ctrl+C copies the start-up readings" copied "$work/startup.txt"
 
 # set_entry <field text>...: Ctrl+G, each text typed into the next field
 # (Diameter, Frequency, Gain, 3 dB beamwidth, 10 dB beamwidth, Far-field
-# range, Efficiency), Tab between, Enter after the last.
+# range, Efficiency), Tab between, the fields not given emptied, Enter
+# after the last.
 set_entry()
 {
     local dialog i
@@ -59,10 +60,10 @@ set_entry()
         2>/dev/null | head -1)
     [[ -n $dialog ]] || return 1
     xdotool windowfocus --sync "$dialog"
-    for ((i = 1; i <= $#; i++)); do
+    for ((i = 1; i <= 7; i++)); do
         ((i > 1)) && xdotool key Tab
         xdotool key ctrl+a BackSpace
-        [[ -n ${!i} ]] && xdotool type --delay 20 "${!i}"
+        [[ -n ${!i:-} ]] && xdotool type --delay 20 "${!i}"
     done
     xdotool key Return
     poll_until 5 dialog_gone || return 1
@@ -89,6 +90,24 @@ printf '%s\n' 'Set from: diameter 30 m and frequency 10 GHz' 'Diameter: 30.00 m'
     'Gain at 60 %: 67.80 dBi' 'D²·f: 9000 m²·GHz, beyond the lower slider' \
     'Far-field range: beyond the scale' >"$work/beyond.txt"
 check "past the lower slider's reach, its own readings are not copied" copied "$work/beyond.txt"
+
+# The command line's answer, with no display, is the text the window copies
+# after the same entry, byte for byte.
+answered_as_copied()  # answered_as_copied <field text>... : <argument>...
+{
+    local fields=()
+    while [[ $1 != : ]]; do
+        fields+=("$1")
+        shift
+    done
+    shift
+    env -u DISPLAY "$program" "$@" >"$work/answer.txt" || return 1
+    set_entry "${fields[@]}" && copied "$work/answer.txt"
+}
+check "dravicon --gain 40 --frequency 12 --efficiency 60 answers what the window copies" \
+    answered_as_copied '' 12 40 '' '' '' 60 : --gain 40 --frequency 12 --efficiency 60
+check "dravicon --diameter 90cm --frequency 12GHz answers what the window copies" \
+    answered_as_copied '90 cm' '12 GHz' : --diameter 90cm --frequency 12GHz
 
 # The tooltip over the diameter strip, in a picture of the window's area,
 # taken once its window shows; the picture must differ from the same area
