@@ -69,12 +69,6 @@ bool sameIgnoringCase(const std::string &a, const char *b)
     return true;
 }
 
-std::string shortest(double value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
 } // namespace
 
 const QuantityInfo &infoOf(Quantity quantity)

@@ -37,13 +37,6 @@ std::string shortReading(const char *name, const std::optional<double> &value, c
            (value ? withUnit(significant(*value, figures), unit) : Beyond);
 }
 
-std::string shortest(double value)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
 // The digits of a correctly rounded %e conversion, placed by its exponent.
 std::string placeDigits(const std::string &scientific)
 {
@@ -68,6 +61,13 @@ std::string placeDigits(const std::string &scientific)
     return negative ? "-" + placed : placed;
 }
 } // namespace
+
+std::string shortest(double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return std::string(buffer, result.ptr);
+}
 
 std::string significant(double value, int figures)
 {

@@ -20,6 +20,10 @@ namespace Module1
 // rounded once from the double to the nearest, as printf's %e does.
 std::string significant(double value, int figures);
 
+// The shortest text that reads back as the same double: how a value asked
+// for is written back.
+std::string shortest(double value);
+
 // The same, rounded toward plus or minus infinity instead: for the end of a
 // range named so that the text stays inside it.
 enum class Rounding { Up, Down };

@@ -5,7 +5,6 @@
 
 #include "nomogram/readingtext.h"
 
-#include <charconv>
 #include <cmath>
 #include <vector>
 
@@ -91,9 +90,7 @@ std::string lowerName(Quantity q)
 
 std::string withUnit(Quantity q, double value)
 {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end) + " " + infoOf(q).units.front().symbol;
+    return shortest(value) + " " + infoOf(q).units.front().symbol;
 }
 
 const char *const Choices =
