@@ -16,6 +16,9 @@ set -uo pipefail
 
 program=${1:?usage: e2e_ask.sh <dravicon> <build directory>}
 source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
+# On a sanitizer build the leak check at exit needs ptrace, which strace
+# already holds; the other tests check for leaks.
+traced_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 begin_e2e e2e_ask jq strace
 
 run()  # run <argument...>: the program without a display; $work/out, $work/err, $status
@@ -113,7 +116,7 @@ done
 # strace really watched it.
 traced()
 {
-    DISPLAY=:0 strace -f -qq -e trace=connect,execve -o "$work/trace" \
+    DISPLAY=:0 ASAN_OPTIONS=$traced_asan strace -f -qq -e trace=connect,execve -o "$work/trace" \
         "$program" --gain 40 --frequency 12 >/dev/null 2>&1 || return 1
     grep -q "execve(\"$program\"" "$work/trace" && ! grep -q 'connect(' "$work/trace"
 }

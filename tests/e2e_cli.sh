@@ -16,6 +16,9 @@ set -uo pipefail
 
 program=${1:?usage: e2e_cli.sh <dravicon> <build directory>}
 source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
+# On a sanitizer build the leak check at exit needs ptrace, which strace
+# already holds; the other tests check for leaks.
+traced_asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 begin_e2e e2e_cli Xvfb xdotool xdpyinfo xprop xwininfo strace import convert compare
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
@@ -178,7 +181,8 @@ done
 # runs under strace, so that a program that opened a window ends too.
 for entry in "--version|0" "--help|0" "--frobnicate|2" "-platform=offscreen|2" "-display|2"; do
     IFS='|' read -r args status <<<"$entry"
-    strace -f -qq -e trace=execve,connect -o "$work/trace" timeout 20 "$program" "$args" \
+    ASAN_OPTIONS=$traced_asan strace -f -qq -e trace=execve,connect -o "$work/trace" \
+        timeout 20 "$program" "$args" \
         >/dev/null 2>"$work/err"
     got=$?
     [[ $got == "$status" ]] || fail "'$args' under strace exits $got, not $status: $(head -c 300 "$work/err")"
@@ -316,7 +320,8 @@ done
 # the program's own id is read from the trace.
 flushed() { grep -q 'Flushing .* name="Tovrin")' "$work/offscreen.err"; }
 XDG_RUNTIME_DIR="$work/runtime" QT_LOGGING_RULES='qt.widgets.painting=true' \
-    strace -f -qq -e trace=execve,connect -o "$work/trace" "$program" -platform offscreen \
+    ASAN_OPTIONS=$traced_asan strace -f -qq -e trace=execve,connect -o "$work/trace" \
+    "$program" -platform offscreen \
     2>"$work/offscreen.err" &
 app_pid=$!
 if poll_until 20 flushed; then
