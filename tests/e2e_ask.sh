@@ -116,7 +116,7 @@ done
 # strace really watched it.
 traced()
 {
-    DISPLAY=:0 ASAN_OPTIONS=$traced_asan strace -f -qq -e trace=connect,execve -o "$work/trace" \
+    DISPLAY=:0 ASAN_OPTIONS=$traced_asan strace -f -qq -s 4096 -e trace=connect,execve -o "$work/trace" \
         "$program" --gain 40 --frequency 12 >/dev/null 2>&1 || return 1
     grep -q "execve(\"$program\"" "$work/trace" && ! grep -q 'connect(' "$work/trace"
 }

@@ -181,7 +181,7 @@ done
 # runs under strace, so that a program that opened a window ends too.
 for entry in "--version|0" "--help|0" "--frobnicate|2" "-platform=offscreen|2" "-display|2"; do
     IFS='|' read -r args status <<<"$entry"
-    ASAN_OPTIONS=$traced_asan strace -f -qq -e trace=execve,connect -o "$work/trace" \
+    ASAN_OPTIONS=$traced_asan strace -f -qq -s 4096 -e trace=execve,connect -o "$work/trace" \
         timeout 20 "$program" "$args" \
         >/dev/null 2>"$work/err"
     got=$?
@@ -320,7 +320,7 @@ done
 # the program's own id is read from the trace.
 flushed() { grep -q 'Flushing .* name="Tovrin")' "$work/offscreen.err"; }
 XDG_RUNTIME_DIR="$work/runtime" QT_LOGGING_RULES='qt.widgets.painting=true' \
-    ASAN_OPTIONS=$traced_asan strace -f -qq -e trace=execve,connect -o "$work/trace" \
+    ASAN_OPTIONS=$traced_asan strace -f -qq -s 4096 -e trace=execve,connect -o "$work/trace" \
     "$program" -platform offscreen \
     2>"$work/offscreen.err" &
 app_pid=$!
