@@ -77,7 +77,7 @@ void RetainedView::rasterise()
 const QImage &RetainedView::image() const
 {
     if (m_image.isNull()) {
-        m_image = background(m_ratio);
+        m_image = blankImage(m_ratio);
         m_drawn = 0;
     }
     if (m_drawn < m_marks.size()) {
@@ -89,13 +89,13 @@ const QImage &RetainedView::image() const
 
 QImage RetainedView::rasterised(double ratio) const
 {
-    QImage image = background(ratio);
+    QImage image = blankImage(ratio);
     drawMarks(image, ratio, 0);
     return image;
 }
 
 // The background, and the page's picture if it has one, at that ratio.
-QImage RetainedView::background(double ratio) const
+QImage RetainedView::blankImage(double ratio) const
 {
     QImage image(std::max(1, toDevicePixels(m_widthTwips, ratio)),
                  std::max(1, toDevicePixels(m_heightTwips, ratio)), QImage::Format_RGB32);

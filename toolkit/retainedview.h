@@ -85,6 +85,7 @@ public:
         QString text;
         QFont font;
     };
+    Colour background() const { return m_background; }
     const std::vector<Mark> &marks() const { return m_marks; }
     const Lettering &lettering(const Mark &text) const { return m_texts[text.text]; }
 
@@ -96,7 +97,7 @@ private:
     void rasterise();
     void followRatio();
     void placeAgain();
-    QImage background(double ratio) const;
+    QImage blankImage(double ratio) const;
     void drawMarks(QImage &image, double ratio, std::size_t from) const;
     void draw(const Mark &mark, QImage &image, double ratio, QPainter &painter) const;
 
