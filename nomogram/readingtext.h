@@ -39,4 +39,9 @@ std::string lowerSliderText(const Readings &r);
 // frequency and the gain at its efficiency.
 std::string copiedText(const Described &d);
 
+// The name a picture of the page is offered under, without its suffix: with
+// the diameter and frequency of the dish a Set entered while the text
+// describes it ("nomogram-2.4m-12.5GHz"), else "nomogram".
+std::string pictureName(const Described &d);
+
 } // namespace Module1
