@@ -92,7 +92,11 @@ void PageDrawing::paintPage(QPainter &painter, double ratio) const
     if (const QWidget *behind = frame->parentWidget(); behind && frame != view)
         painter.fillRect(QRectF(QPointF(0, 0), outer),
                          behind->palette().color(behind->backgroundRole()));
-    painter.fillRect(client, toQColor(view->background()));
+    // The window fills the page's own image size within its widget, which
+    // at a ratio like 2 can leave a device pixel of the widget out.
+    painter.fillRect(client & QRectF(inset, ratio > 0 ? QSizeF(view->imageSizeAt(ratio)) / ratio
+                                                      : client.size()),
+                     toQColor(view->background()));
     view->replay(painter);
 
     for (const QObject *child : view->children()) {

@@ -58,10 +58,10 @@ double RetainedView::currentRatio() const
     return devicePixelRatioF();
 }
 
-QSize RetainedView::imageSize() const
+QSize RetainedView::imageSizeAt(double ratio) const
 {
-    return QSize(std::max(1, toDevicePixels(m_widthTwips, m_ratio)),
-                 std::max(1, toDevicePixels(m_heightTwips, m_ratio)));
+    return QSize(std::max(1, toDevicePixels(m_widthTwips, ratio)),
+                 std::max(1, toDevicePixels(m_heightTwips, ratio)));
 }
 
 // Starts the image afresh at the screen's ratio: every mark is drawn again
@@ -97,8 +97,7 @@ QImage RetainedView::rasterised(double ratio) const
 // The background, and the page's picture if it has one, at that ratio.
 QImage RetainedView::blankImage(double ratio) const
 {
-    QImage image(std::max(1, toDevicePixels(m_widthTwips, ratio)),
-                 std::max(1, toDevicePixels(m_heightTwips, ratio)), QImage::Format_RGB32);
+    QImage image(imageSizeAt(ratio), QImage::Format_RGB32);
     image.fill(toQColor(m_background));
     if (!m_pictureSource.isEmpty()) {
         // The pages' pictures are decoded when first shown, not while the

@@ -70,7 +70,8 @@ public:
 
     // The image with every mark so far; its size in device pixels.
     const QImage &image() const;
-    QSize imageSize() const;
+    QSize imageSize() const { return imageSizeAt(m_ratio); }
+    QSize imageSizeAt(double ratio) const;
     static long rasterisations();
 
     // Every mark drawn into a new image at any ratio, exactly as the window's
