@@ -25,8 +25,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <functional>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 // The Nomogram page as a picture, read back the way a user's tools read it:
@@ -573,29 +575,36 @@ private slots:
     {
         QTest::addColumn<QString>("name");   // in the scratch folder, or a whole path
         QTest::addColumn<QString>("reason"); // what the message says besides the name
+        QTest::addColumn<int>("limit");      // bytes a file may grow to here; 0: no limit
         QTest::newRow("folder without write permission") << "locked/page.pdf"
-                                                         << "Permission denied";
+                                                         << "Permission denied" << 0;
         QTest::newRow("file system that takes no files") << "/sys/dravicon-page.pdf"
-                                                         << "Permission denied";
+                                                         << "Permission denied" << 0;
         QTest::newRow("full disk") << "full.pdf"
-                                   << "No space left on device";
+                                   << "No space left on device" << 0;
         QTest::newRow("full disk, SVG") << "full.svg"
-                                        << "No space left on device";
+                                        << "No space left on device" << 0;
         QTest::newRow("full disk, PNG") << "full.png"
-                                        << "No space left on device";
+                                        << "No space left on device" << 0;
+        QTest::newRow("file larger than allowed, over a file") << "kept.pdf"
+                                                               << "File too large" << 4096;
+        QTest::newRow("PNG larger than allowed, over a file") << "kept.png"
+                                                              << "File too large" << 4096;
         QTest::newRow("name too long")
-            << QString(300, QLatin1Char('n')) + QStringLiteral(".pdf") << "File name too long";
+            << QString(300, QLatin1Char('n')) + QStringLiteral(".pdf") << "File name too long" << 0;
         QTest::newRow("no such folder") << "missing/page.pdf"
-                                        << "No such file or directory";
+                                        << "No such file or directory" << 0;
         QTest::newRow("another suffix") << "page.txt"
-                                        << ".pdf, .svg or .png";
+                                        << ".pdf, .svg or .png" << 0;
     }
     // One message naming the file and the reason; nothing left where the
-    // file would have been, and the window as it was.
+    // file would have been, a file that was there as it was, and the window
+    // as it was.
     void failureLeavesNoFile()
     {
         QFETCH(QString, name);
         QFETCH(QString, reason);
+        QFETCH(int, limit);
         Tovrin &w = Module1::tovrin();
         QDir folder(m_scratch.path());
         folder.mkpath(QStringLiteral("locked"));
@@ -603,6 +612,11 @@ private slots:
                               QFile::ReadOwner | QFile::ExeOwner);
         for (const char *full : {"full.pdf", "full.svg", "full.png"})
             QFile::link(QStringLiteral("/dev/full"), scratch(QLatin1String(full)));
+        for (const char *kept : {"kept.pdf", "kept.png"}) {
+            QFile file(scratch(QLatin1String(kept)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
         if (name.startsWith(QLatin1String("locked/")) && geteuid() == 0)
             QSKIP("a folder's permissions do not hold for root");
         const QString path = name.startsWith(QLatin1Char('/')) ? name : scratch(name);
@@ -613,13 +627,29 @@ private slots:
         const long drawnBefore = drawn();
 
         testsupport::MessageBoxes boxes;
-        QVERIFY(!save(path));
+        rlimit unlimited{};
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        if (limit > 0) {
+            // Past the limit a write fails as on a full disk, in the middle.
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limited = unlimited;
+            limited.rlim_cur = rlim_t(limit);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        }
+        const bool saved = save(path);
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        QVERIFY(!saved);
         QCOMPARE(boxes.texts.size(), 1);
         QVERIFY2(boxes.texts.first().contains(path), qPrintable(boxes.texts.first()));
         QVERIFY2(boxes.texts.first().contains(reason), qPrintable(boxes.texts.first()));
         QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries), before);
         if (QFileInfo(path).isSymLink())
             QCOMPARE(QFileInfo(path).symLinkTarget(), QStringLiteral("/dev/full"));
+        if (name.startsWith(QLatin1String("kept."))) {
+            QFile kept(path);
+            QVERIFY(kept.open(QIODevice::ReadOnly));
+            QCOMPARE(kept.readAll(), QByteArray("kept"));
+        }
         QCOMPARE(w.scrSCROLL.Value(), 12000);
         QCOMPARE(w.scrSCROLL2.Value(), 20000);
         QCOMPARE(drawn(), drawnBefore);

@@ -97,7 +97,10 @@ void PageDrawing::paintPage(QPainter &painter, double ratio) const
     painter.fillRect(client & QRectF(inset, ratio > 0 ? QSizeF(view->imageSizeAt(ratio)) / ratio
                                                       : client.size()),
                      toQColor(view->background()));
+    painter.save();
+    painter.translate(client.topLeft());
     view->replay(painter);
+    painter.restore();
 
     for (const QObject *child : view->children()) {
         const auto *widget = qobject_cast<const QWidget *>(child);

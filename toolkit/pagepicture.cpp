@@ -58,8 +58,7 @@ bool writeSvg(QIODevice &device, const PageDrawing &drawing, QString &error)
                                 [&drawing](QPainter &painter) { drawing.paint(painter); });
 }
 
-// Writes in the form the suffix names; a failure of the device itself is
-// left for the caller to find.
+// Writes in the form the suffix names.
 bool write(QIODevice &device, const QString &suffix, const PageDrawing &drawing, int pngRatio,
            QString &error)
 {
@@ -68,6 +67,19 @@ bool write(QIODevice &device, const QString &suffix, const PageDrawing &drawing,
     if (suffix == QLatin1String("svg"))
         return writeSvg(device, drawing, error);
     return drawing.raster(pngRatio).save(&device, "PNG");
+}
+
+// A short write says nothing of why; the write of the rest that fails does.
+bool writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return file.flush();
 }
 
 std::string failure(const QString &error, const QString &otherwise)
@@ -90,26 +102,30 @@ std::string PagePicture::save(const std::string &path, int pngRatio) const
         return "A picture is saved as a .pdf, .svg or .png file.";
     if (pngRatio < 1 || pngRatio > 4)
         return "A PNG picture is saved at a pixel ratio of 1 to 4.";
-    const PageDrawing drawing(m_page, QString::fromStdString(m_text));
+    // Made whole before the file is touched, and written in one piece, so
+    // that a failure of the file is the file's own.
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
     QString error;
+    if (!write(made, suffix, PageDrawing(m_page, QString::fromStdString(m_text)), pngRatio, error))
+        return failure(error, made.errorString());
+    const QByteArray &bytes = made.data();
     const QFileInfo existing(name);
     if (existing.exists() && !existing.isFile()) {
         // A device or a pipe is written to as it is: a file saved whole would
         // be put in its place.
         QFile device(name);
-        if (!device.open(QIODevice::WriteOnly))
+        if (!device.open(QIODevice::WriteOnly) || !writeAll(device, bytes))
             return device.errorString().toStdString();
-        const bool written = write(device, suffix, drawing, pngRatio, error);
-        if (!device.flush() || device.error() != QFileDevice::NoError)
-            return device.errorString().toStdString();
-        return written ? std::string() : failure(error, device.errorString());
+        return {};
     }
     QSaveFile file(name);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString().toStdString();
-    if (!write(file, suffix, drawing, pngRatio, error)) {
+    if (!writeAll(file, bytes)) {
+        const std::string reason = file.errorString().toStdString();
         file.cancelWriting();
-        return failure(error, file.errorString());
+        return reason;
     }
     if (!file.commit())
         return file.errorString().toStdString();
