@@ -86,7 +86,7 @@ done
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' | grep -v '/$' >"$work/contents"
 expected=(
     /usr/bin/dravicon
-    /usr/lib/dravicon/libdravicon-paper.so
+    /usr/lib/dravicon/modules/libdravicon-paper.so
     /usr/share/applications/example.tovrin.Dravicon.desktop
     /usr/share/metainfo/example.tovrin.Dravicon.metainfo.xml
 )
@@ -265,8 +265,8 @@ svg_offered()
         grep -qx 'image/svg+xml'
 }
 poll_until 20 svg_offered || fail "Copy picture offers no SVG: $(tail -n 3 "$work/program.log")"
-grep -q "$root/usr/lib/dravicon/libdravicon-paper.so\|/usr/lib/dravicon/libdravicon-paper.so" \
-    "/proc/$program/maps" || fail "the module was not loaded from /usr/lib/dravicon"
+grep -q "$root/usr/lib/dravicon/modules/libdravicon-paper.so\|/usr/lib/dravicon/modules/libdravicon-paper.so" \
+    "/proc/$program/maps" || fail "the module was not loaded from /usr/lib/dravicon/modules"
 grep -v -e '^$' "$work/program.log" | head -n 20
 
 kill -TERM "$program" 2>/dev/null

@@ -8,8 +8,9 @@
 // (a twentieth of the whole start-up) while most sessions never print; so
 // they live in a module of their own, libdravicon-paper.so, which the
 // program loads the first time it prints or makes an SVG. The module is
-// found through the program's run path: beside the build's programs, and
-// in the program's own folder under lib/ once installed.
+// found through the program's run path: lib/dravicon/modules in the build
+// tree for what is built there, the same folder beside the installed
+// program's bin/.
 //
 // The module knows nothing of pages: it is handed the drawing's size in
 // logical pixels (1/96 inch) and a function that paints it.
