@@ -111,22 +111,7 @@ void PageDrawing::paintPage(QPainter &painter, double ratio) const
         painter.setClipRect(client);
         painter.translate(client.topLeft());
         if (const auto *strip = dynamic_cast<const PictureBox *>(control)) {
-            const TwipRect &place = strip->place();
-            if (ratio > 0) {
-                // Whole device pixels, where the window sets the strip's image.
-                QImage image = strip->view()->rasterised(ratio);
-                image.setDevicePixelRatio(1.0);
-                painter.scale(1 / ratio, 1 / ratio);
-                painter.drawImage(
-                    QPoint(toDevicePixels(strip->Left(), ratio), toDevicePixels(place.top, ratio)),
-                    image);
-            } else {
-                painter.translate(QPointF(strip->Left(), place.top) / TwipsPerPixel);
-                painter.setClipRect(
-                    QRectF(0, 0, place.width / TwipsPerPixel, place.height / TwipsPerPixel),
-                    Qt::IntersectClip);
-                strip->view()->replay(painter);
-            }
+            paintStrip(painter, *strip, ratio);
         } else if (dynamic_cast<const Label *>(control)) {
             paintLabel(painter, *static_cast<const QLabel *>(widget));
         }
@@ -145,6 +130,24 @@ void PageDrawing::paintPage(QPainter &painter, double ratio) const
     } else {
         SunkenFrame::paintBevel(painter, outer, option.palette);
     }
+}
+
+void PageDrawing::paintStrip(QPainter &painter, const PictureBox &strip, double ratio) const
+{
+    const TwipRect &place = strip.place();
+    if (ratio > 0) {
+        // Whole device pixels, where the window sets the strip's image.
+        QImage image = strip.view()->rasterised(ratio);
+        image.setDevicePixelRatio(1.0);
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.drawImage(
+            QPoint(toDevicePixels(strip.Left(), ratio), toDevicePixels(place.top, ratio)), image);
+        return;
+    }
+    painter.translate(QPointF(strip.Left(), place.top) / TwipsPerPixel);
+    painter.setClipRect(QRectF(0, 0, place.width / TwipsPerPixel, place.height / TwipsPerPixel),
+                        Qt::IntersectClip);
+    strip.view()->replay(painter);
 }
 
 // As the label paints itself: its background, and its caption by the style,

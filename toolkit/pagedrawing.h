@@ -45,6 +45,7 @@ public:
 
 private:
     void paintPage(QPainter &painter, double ratio) const;
+    void paintStrip(QPainter &painter, const PictureBox &strip, double ratio) const;
     void paintLabel(QPainter &painter, const QLabel &label) const;
     void paintTextBeneath(QPainter &painter, double top) const;
 

@@ -38,6 +38,8 @@ QString title()
 bool writePdf(QIODevice &device, const PageDrawing &drawing)
 {
     QPdfWriter writer(&device);
+    // One dot of the writer is the drawing's logical pixel, 0.75 point: the
+    // true size.
     writer.setResolution(96);
     writer.setPageLayout(QPageLayout(QPageSize(drawing.size() * PointsPerPixel, QPageSize::Point,
                                                QString(), QPageSize::ExactMatch),
@@ -58,7 +60,6 @@ bool writeSvg(QIODevice &device, const PageDrawing &drawing, QString &error)
                                 [&drawing](QPainter &painter) { drawing.paint(painter); });
 }
 
-// Writes in the form the suffix names.
 bool write(QIODevice &device, const QString &suffix, const PageDrawing &drawing, int pngRatio,
            QString &error)
 {
