@@ -208,4 +208,28 @@ std::string readingsJson(const Described &d)
     return json + "}\n";
 }
 
+namespace
+{
+// Four significant figures with the trailing zeros and point dropped: a
+// name says 2.4, not 2.400.
+std::string shortNumber(double value)
+{
+    std::string text = significant(value, 4);
+    if (text.find('.') != std::string::npos && text.find('e') == std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+} // namespace
+
+std::string pictureName(const Described &d)
+{
+    if (!d.set)
+        return "nomogram";
+    return "nomogram-" + shortNumber(d.set->entry.diameter) + "m-" +
+           shortNumber(d.set->entry.frequency) + "GHz";
+}
+
 } // namespace Module1

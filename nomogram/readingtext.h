@@ -65,4 +65,9 @@ std::string readingsJson(const Described &d);
 // The name a Set's quantity goes by in a sentence: "gain at 60 %".
 std::string quantityInText(Quantity quantity, double efficiency);
 
+// The name a picture of the page is offered under, without its suffix: with
+// the diameter and frequency of the dish a Set entered while the text
+// describes it ("nomogram-2.4m-12.5GHz"), else "nomogram".
+std::string pictureName(const Described &d);
+
 } // namespace Module1

@@ -8,6 +8,9 @@
 #include "nomogram/setentry.h"
 #include "shell/tovrin.h"
 #include "toolkit/entrydialog.h"
+#include "toolkit/msgbox.h"
+#include "toolkit/pagepicture.h"
+#include "toolkit/picturefiledialog.h"
 #include "toolkit/readingaids.h"
 
 namespace Module1
@@ -62,9 +65,13 @@ Readouts::Readouts(Tovrin &w) : m_window(w)
     w.scrSCROLL2.setReadout(
         [](int value) { return lowerSliderText(readingsAt(SliderMin, value)); });
     toolkit::addPageCommands(
-        w.picPIC, {{"Copy readings", toolkit::StandardKey::Copy, "", [this] { copyReadings(); }},
-                   {"Set from two quantities...", toolkit::StandardKey::None, "Ctrl+G",
-                    [this] { setFromTwoQuantities(); }}});
+        w.picPIC,
+        {{"Copy readings", toolkit::StandardKey::Copy, "", [this] { copyReadings(); }},
+         {"Set from two quantities...", toolkit::StandardKey::None, "Ctrl+G",
+          [this] { setFromTwoQuantities(); }},
+         {"Save picture...", toolkit::StandardKey::Save, "", [this] { savePicture(); }},
+         {"Copy picture", toolkit::StandardKey::None, "Ctrl+Shift+C", [this] { copyPicture(); }},
+         {"Print...", toolkit::StandardKey::Print, "", [this] { printPicture(); }}});
 }
 
 Readouts::~Readouts() = default;
@@ -102,6 +109,52 @@ void Readouts::setFromTwoQuantities()
     m_lastSet = c.set;
     m_lastSet->upper = w.scrSCROLL.Value();
     m_lastSet->lower = w.scrSCROLL2.Value();
+}
+
+toolkit::PagePicture Readouts::picture() const
+{
+    return toolkit::PagePicture(m_window.picPIC, copiedText());
+}
+
+void Readouts::savePicture()
+{
+    Tovrin &w = m_window;
+    if (!m_pictureDialog)
+        m_pictureDialog = std::make_unique<toolkit::PictureFileDialog>(w.form);
+    const std::string name =
+        pictureName(describe(w.scrSCROLL.Value(), w.scrSCROLL2.Value(), m_lastSet));
+    if (const auto chosen = m_pictureDialog->ask(name))
+        savePictureTo(chosen->path, chosen->pngRatio);
+}
+
+bool Readouts::savePictureTo(const std::string &path, int pngRatio)
+{
+    const std::string failure = picture().save(path, pngRatio);
+    if (!failure.empty())
+        toolkit::MsgBox("The picture could not be saved as " + path + "\n\n" + failure);
+    return failure.empty();
+}
+
+void Readouts::copyPicture()
+{
+    const std::string failure = picture().copy();
+    if (!failure.empty())
+        toolkit::MsgBox("The picture could not be copied.\n\n" + failure);
+}
+
+void Readouts::printPicture()
+{
+    const std::string failure = picture().print();
+    if (!failure.empty())
+        toolkit::MsgBox("The picture could not be printed.\n\n" + failure);
+}
+
+bool Readouts::printPictureToPdf(const std::string &path, bool landscape)
+{
+    const std::string failure = picture().printToPdf(path, landscape);
+    if (!failure.empty())
+        toolkit::MsgBox("The picture could not be printed to " + path + "\n\n" + failure);
+    return failure.empty();
 }
 
 } // namespace Module1

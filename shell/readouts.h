@@ -5,9 +5,12 @@
 
 // The readings as numbers on the Nomogram page: the value under the pointer
 // over each strip, a slider's readings by its thumb and to a screen reader,
-// and the page's commands Copy readings (Ctrl+C) and Set from two
-// quantities... (Ctrl+G). The window owns the readouts, and with them the Set
-// dialog and the last Set; all of it goes with the window.
+// and the page's commands Copy readings (Ctrl+C), Set from two
+// quantities... (Ctrl+G), and the page as a picture with the copied readings
+// beneath it: Save picture... (Ctrl+S), Copy picture (Ctrl+Shift+C) and
+// Print... (Ctrl+P). The window owns the readouts, and with them the Set
+// dialog, the picture's file dialog and the last Set; all of it goes with
+// the window.
 
 #include "nomogram/described.h"
 
@@ -17,7 +20,9 @@
 namespace toolkit
 {
 class EntryDialog;
-}
+class PagePicture;
+class PictureFileDialog;
+} // namespace toolkit
 
 namespace Module1
 {
@@ -35,13 +40,25 @@ public:
     // What Copy readings puts on the clipboard now.
     std::string copiedText() const;
 
+    // What Save picture... does once the dialog chose path (and the PNG's
+    // ratio), and Print... once it chose printing to a PDF file: a failure
+    // is shown in a message naming the file. Whether it was written.
+    bool savePictureTo(const std::string &path, int pngRatio);
+    bool printPictureToPdf(const std::string &path, bool landscape);
+
 private:
     void copyReadings();
     void setFromTwoQuantities();
+    void savePicture();
+    void copyPicture();
+    void printPicture();
+    toolkit::PagePicture picture() const;
 
     Tovrin &m_window;
     std::optional<TakenSet> m_lastSet;
-    std::unique_ptr<toolkit::EntryDialog> m_setDialog; // made when first asked for
+    // Made when first asked for.
+    std::unique_ptr<toolkit::EntryDialog> m_setDialog;
+    std::unique_ptr<toolkit::PictureFileDialog> m_pictureDialog;
 };
 
 } // namespace Module1

@@ -4,7 +4,8 @@
 
 # The Debian package: made by cpack from the build directory, checked for its
 # control fields and contents, then installed with dpkg into a root of its own
-# and started there from its menu entry's Exec command until its window shows.
+# and started there from its menu entry's Exec command until its window shows;
+# there Copy picture loads the printing and SVG module the package carries.
 #
 # That root is a copy-on-write copy of this machine's (an overlay, in a mount,
 # network and process namespace of its own, gone at the end) pruned to what a
@@ -76,7 +77,8 @@ synopsis=$(head -n1 <<<"$description")
 mapfile -t depends < <(field Depends | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/:[a-z0-9]+//; s/ //g' |
     grep -v '^$' | sort -u)
 echo "depends: ${depends[*]}"
-for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 fonts-liberation2; do
+for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6svg6 libc6 \
+    libstdc++6 fonts-liberation2; do
     printf '%s\n' "${depends[@]}" | grep -qx "$wanted" || fail "Depends lacks $wanted"
 done
 
@@ -84,6 +86,7 @@ done
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' | grep -v '/$' >"$work/contents"
 expected=(
     /usr/bin/dravicon
+    /usr/lib/dravicon/modules/libdravicon-paper.so
     /usr/share/applications/example.tovrin.Dravicon.desktop
     /usr/share/metainfo/example.tovrin.Dravicon.metainfo.xml
 )
@@ -95,8 +98,8 @@ done
 for path in "${expected[@]}"; do
     grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
-stray=$(grep -v -e '^/usr/bin/' -e '^/usr/share/' "$work/contents" || true)
-[[ -z $stray ]] || fail "files outside /usr/bin and /usr/share: $stray"
+stray=$(grep -v -e '^/usr/bin/' -e '^/usr/lib/dravicon/' -e '^/usr/share/' "$work/contents" || true)
+[[ -z $stray ]] || fail "files outside /usr/bin, /usr/lib/dravicon and /usr/share: $stray"
 
 # --- The packages a fresh system with this package has ------------------------------
 dpkg-query -W -f='${Package}\t${Status}\t${Essential}\t${Priority}\t${Provides}\t${Pre-Depends}, ${Depends}\n' |
@@ -252,6 +255,18 @@ green_shown()
     awk -v g="$green" 'BEGIN { exit !(g > 0.05) }'
 }
 poll_until 20 green_shown || fail "the window shows little of its green ($green)"
+
+# Copy picture loads the printing and SVG module from where the package put
+# it, with the libraries its Depends bring.
+DISPLAY=$display xdotool windowfocus --sync "$window" key ctrl+shift+c
+svg_offered()
+{
+    DISPLAY=$display xclip -o -selection clipboard -target TARGETS 2>/dev/null |
+        grep -qx 'image/svg+xml'
+}
+poll_until 20 svg_offered || fail "Copy picture offers no SVG: $(tail -n 3 "$work/program.log")"
+grep -q "$root/usr/lib/dravicon/modules/libdravicon-paper.so\|/usr/lib/dravicon/modules/libdravicon-paper.so" \
+    "/proc/$program/maps" || fail "the module was not loaded from /usr/lib/dravicon/modules"
 grep -v -e '^$' "$work/program.log" | head -n 20
 
 kill -TERM "$program" 2>/dev/null

@@ -252,7 +252,7 @@ private slots:
         QVERIFY2(!errors.contains(QStringLiteral("terminate")), qPrintable(errors));
     }
 
-    // The page's context menu lists both commands with their keys, from the
+    // The page's context menu lists its commands with their keys, from the
     // right button and from the keyboard.
     void contextMenu()
     {
@@ -270,7 +270,10 @@ private slots:
             texts << action->text() + QLatin1Char('\t') +
                          action->shortcut().toString(QKeySequence::NativeText);
         QCOMPARE(texts, (QStringList{QStringLiteral("Copy readings\tCtrl+C"),
-                                     QStringLiteral("Set from two quantities...\tCtrl+G")}));
+                                     QStringLiteral("Set from two quantities...\tCtrl+G"),
+                                     QStringLiteral("Save picture...\tCtrl+S"),
+                                     QStringLiteral("Copy picture\tCtrl+Shift+C"),
+                                     QStringLiteral("Print...\tCtrl+P")}));
         menu->hide();
         pressOnPage(QKeySequence(Qt::SHIFT | Qt::Key_F10));
         QVERIFY(menu->isVisible());

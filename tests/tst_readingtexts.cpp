@@ -14,9 +14,8 @@
 
 // The readings as texts, without a window: numbers to so many figures as
 // printf rounds them, what an entry gives at, inside and beyond the lower
-// slider's reach,
-// the one rule of which dish a text describes, and how what was typed is
-// quoted.
+// slider's reach, the one rule of which dish a text describes, the name a
+// picture of it is offered under, and how what was typed is quoted.
 
 namespace
 {
@@ -221,6 +220,41 @@ private slots:
             described);
         QCOMPARE(text.find("beyond the lower slider") != std::string::npos, described);
         QCOMPARE(text.find("Gain at 70 %") != std::string::npos, described);
+    }
+
+    void pictureNames_data()
+    {
+        QTest::addColumn<QString>("diameter"); // as typed in the Set dialog
+        QTest::addColumn<QString>("frequency");
+        QTest::addColumn<QString>("name"); // offered for the picture, without a suffix
+        QTest::newRow("whole numbers") << "1"
+                                       << "10"
+                                       << "nomogram-1m-10GHz";
+        QTest::newRow("tenths") << "2.4"
+                                << "12.5"
+                                << "nomogram-2.4m-12.5GHz";
+        QTest::newRow("below one") << "0.45"
+                                   << "0.1"
+                                   << "nomogram-0.45m-0.1GHz";
+        QTest::newRow("tens, zeros kept") << "30"
+                                          << "10"
+                                          << "nomogram-30m-10GHz";
+        QTest::newRow("four figures") << "3.14159"
+                                      << "2.99792"
+                                      << "nomogram-3.142m-2.998GHz";
+    }
+    // The entry's numbers, never its typed text; once a slider moves, the
+    // text no longer describes the entry and neither does the name.
+    void pictureNames()
+    {
+        QFETCH(QString, diameter);
+        QFETCH(QString, frequency);
+        QFETCH(QString, name);
+        const CheckedEntry c = check(diameter.toUtf8().constData(), frequency.toUtf8().constData());
+        QVERIFY(c.set);
+        QCOMPARE(QString::fromStdString(pictureName(describe(c.set->upper, c.set->lower, c.set))),
+                 name);
+        QCOMPARE(pictureName(describe(c.set->upper + 10, c.set->lower, c.set)), "nomogram");
     }
 
     void typedTextQuoted_data()

@@ -8,14 +8,35 @@
 
 #include <QWidget>
 
+#include <unordered_map>
+
 namespace toolkit
 {
 
-Control::~Control() = default;
+namespace
+{
+std::unordered_map<const QWidget *, const Control *> &controls()
+{
+    static std::unordered_map<const QWidget *, const Control *> s_controls;
+    return s_controls;
+}
+} // namespace
+
+Control::~Control()
+{
+    controls().erase(m_widget);
+}
+
+const Control *Control::of(const QWidget *widget)
+{
+    const auto found = controls().find(widget);
+    return found == controls().end() ? nullptr : found->second;
+}
 
 void Control::attach(QWidget *widget, const TwipRect &place)
 {
     m_widget = widget;
+    controls()[widget] = this;
     m_place = place;
     m_left = float(place.left);
     m_widget->setObjectName(QString::fromStdString(m_name));

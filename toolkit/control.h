@@ -53,11 +53,15 @@ public:
     void setAccessibleText(const std::string &name, const std::string &description);
 
     QWidget *widget() const { return m_widget; }
+    // The control behind a widget, or null: how a picture of a page finds
+    // what stands on it.
+    static const Control *of(const QWidget *widget);
+
+    const TwipRect &place() const { return m_place; }
 
 protected:
     explicit Control(std::string name) : m_name(std::move(name)) {}
     void attach(QWidget *widget, const TwipRect &place);
-    const TwipRect &place() const { return m_place; }
     // Maps the place in twips to the widget's geometry in pixels.
     virtual void placeWidget();
 

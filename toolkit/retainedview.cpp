@@ -58,10 +58,10 @@ double RetainedView::currentRatio() const
     return devicePixelRatioF();
 }
 
-QSize RetainedView::imageSize() const
+QSize RetainedView::imageSizeAt(double ratio) const
 {
-    return QSize(std::max(1, toDevicePixels(m_widthTwips, m_ratio)),
-                 std::max(1, toDevicePixels(m_heightTwips, m_ratio)));
+    return QSize(std::max(1, toDevicePixels(m_widthTwips, ratio)),
+                 std::max(1, toDevicePixels(m_heightTwips, ratio)));
 }
 
 // Starts the image afresh at the screen's ratio: every mark is drawn again
@@ -76,48 +76,76 @@ void RetainedView::rasterise()
 
 const QImage &RetainedView::image() const
 {
-    const bool fresh = m_image.isNull();
-    if (fresh) {
-        m_image = QImage(imageSize(), QImage::Format_RGB32);
-        m_image.fill(toQColor(m_background));
-        if (!m_pictureSource.isEmpty())
-            drawPicture();
+    if (m_image.isNull()) {
+        m_image = blankImage(m_ratio);
         m_drawn = 0;
     }
     if (m_drawn < m_marks.size()) {
-        m_image.setDevicePixelRatio(1.0);
-        // The painter works on the image's own pixels, not on those of a copy
-        // someone still holds of an earlier state.
-        m_image.detach();
-        QPainter painter(&m_image);
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        for (; m_drawn < m_marks.size(); ++m_drawn)
-            draw(m_marks[m_drawn], painter);
-        painter.end();
-        m_image.setDevicePixelRatio(m_ratio);
-    } else if (fresh) {
-        m_image.setDevicePixelRatio(m_ratio);
+        drawMarks(m_image, m_ratio, m_drawn);
+        m_drawn = m_marks.size();
     }
     return m_image;
 }
 
-void RetainedView::draw(const Mark &mark, QPainter &painter) const
+QImage RetainedView::rasterised(double ratio) const
 {
-    const double r = m_ratio;
+    QImage image = blankImage(ratio);
+    drawMarks(image, ratio, 0);
+    return image;
+}
+
+// The background, and the page's picture if it has one, at that ratio.
+QImage RetainedView::blankImage(double ratio) const
+{
+    QImage image(imageSizeAt(ratio), QImage::Format_RGB32);
+    image.fill(toQColor(m_background));
+    if (!m_pictureSource.isEmpty()) {
+        // The pages' pictures are decoded when first shown, not while the
+        // program starts: most sessions never look at them.
+        if (m_picture.isNull())
+            m_picture = QImage(m_pictureSource).convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        // One picture pixel to one logical pixel.
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) * ratio), m_picture);
+    }
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// Draws the marks from the one at from on, in device pixels.
+void RetainedView::drawMarks(QImage &image, double ratio, std::size_t from) const
+{
+    if (from < m_marks.size()) {
+        image.setDevicePixelRatio(1.0);
+        // The painter works on the image's own pixels, not on those of a copy
+        // someone still holds of an earlier state.
+        image.detach();
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        for (std::size_t i = from; i < m_marks.size(); ++i)
+            draw(m_marks[i], image, ratio, painter);
+        painter.end();
+    }
+    image.setDevicePixelRatio(ratio);
+}
+
+void RetainedView::draw(const Mark &mark, QImage &image, double r, QPainter &painter) const
+{
     const QColor colour = toQColor(mark.colour);
     // A stroke is one logical pixel wide, whole device pixels thick.
     const int thick = std::max(1, int(std::lround(r)));
     const int x1 = toDevicePixels(mark.x1, r), y1 = toDevicePixels(mark.y1, r);
     switch (mark.kind) {
     case Mark::Point:
-        fillPixels(m_image, QRect(x1, y1, thick, thick), colour);
+        fillPixels(image, QRect(x1, y1, thick, thick), colour);
         break;
     case Mark::Stroke: {
         const int x2 = toDevicePixels(mark.x2, r), y2 = toDevicePixels(mark.y2, r);
         if (x1 == x2 || y1 == y2) {
             // Both ends belong to the line, so a stroke drawn back over another
             // covers it whole.
-            fillPixels(m_image,
+            fillPixels(image,
                        QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1) + thick,
                              std::abs(y2 - y1) + thick),
                        colour);
@@ -137,12 +165,54 @@ void RetainedView::draw(const Mark &mark, QPainter &painter) const
         painter.scale(r, r);
         const Lettering &lettering = m_texts[mark.text];
         painter.setFont(lettering.font);
-        const QFontMetricsF metrics(lettering.font, &m_image);
+        const QFontMetricsF metrics(lettering.font, &image);
         painter.drawText(QPointF(x1 / r, y1 / r + metrics.ascent()), lettering.text);
         painter.restore();
         break;
     }
     }
+}
+
+// Without device pixels to land on, a stroke is a line one logical pixel wide
+// whose edge, not its middle, stands at the mark: it covers what the window's
+// stroke covers, both ends included.
+void RetainedView::replay(QPainter &painter) const
+{
+    painter.save();
+    const QPointF half(0.5, 0.5);
+    for (std::size_t i = 0; i < m_marks.size(); ++i) {
+        const Mark &mark = m_marks[i];
+        const QColor colour = toQColor(mark.colour);
+        const QPointF from(mark.x1 / TwipsPerPixel, mark.y1 / TwipsPerPixel);
+        switch (mark.kind) {
+        case Mark::Point: {
+            // A point that a stroke of its colour starts from lies under the
+            // stroke's end: a square of its own would only double every
+            // division of the picture.
+            const Mark *next = i + 1 < m_marks.size() ? &m_marks[i + 1] : nullptr;
+            if (next && next->kind == Mark::Stroke && next->x1 == mark.x1 && next->y1 == mark.y1 &&
+                next->colour == mark.colour)
+                break;
+            painter.fillRect(QRectF(from, QSizeF(1, 1)), colour);
+            break;
+        }
+        case Mark::Stroke: {
+            painter.setPen(QPen(colour, 1, Qt::SolidLine, Qt::SquareCap));
+            const QPointF to(mark.x2 / TwipsPerPixel, mark.y2 / TwipsPerPixel);
+            painter.drawLine(QLineF(from + half, to + half));
+            break;
+        }
+        case Mark::Text: {
+            const Lettering &lettering = m_texts[mark.text];
+            painter.setPen(colour);
+            painter.setFont(lettering.font);
+            const QFontMetricsF metrics(lettering.font, painter.device());
+            painter.drawText(from + QPointF(0, metrics.ascent()), lettering.text);
+            break;
+        }
+        }
+    }
+    painter.restore();
 }
 
 // The ratio is not asked for here: a scale adds a thousand marks at once, and
@@ -167,18 +237,6 @@ void RetainedView::setPicture(const QString &resource)
     m_image = QImage();
     m_drawn = 0;
     update();
-}
-
-// The pages' pictures are decoded when first shown, not while the program
-// starts: most sessions never look at them.
-void RetainedView::drawPicture() const
-{
-    if (m_picture.isNull())
-        m_picture = QImage(m_pictureSource).convertToFormat(QImage::Format_RGB32);
-    QPainter painter(&m_image);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // One picture pixel to one logical pixel.
-    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(m_picture.size()) * m_ratio), m_picture);
 }
 
 void RetainedView::setDeviceOffset(QPointF offset)

@@ -13,6 +13,10 @@
 // when the image is next looked at or shown: a scale's thousand strokes then
 // cost one painter, not a thousand, and a page nobody opens costs no image.
 // A box nothing is drawn on is only its background, and never makes one.
+//
+// The same list is replayed for a picture of the page: rasterised afresh at
+// any ratio by the very code that draws the window's image, or through any
+// painter as lines, squares and text, at its true size.
 
 #include "toolkit/colour.h"
 
@@ -66,8 +70,25 @@ public:
 
     // The image with every mark so far; its size in device pixels.
     const QImage &image() const;
-    QSize imageSize() const;
+    QSize imageSize() const { return imageSizeAt(m_ratio); }
+    QSize imageSizeAt(double ratio) const;
     static long rasterisations();
+
+    // Every mark drawn into a new image at any ratio, exactly as the window's
+    // image is drawn at that ratio; the window's own image stays as it is.
+    QImage rasterised(double ratio) const;
+    // Every mark through painter, whose unit is a logical pixel with the
+    // strip's top-left corner at 0, 0: what the window shows, as lines,
+    // squares and text in the strip's fonts.
+    void replay(QPainter &painter) const;
+
+    struct Lettering {
+        QString text;
+        QFont font;
+    };
+    Colour background() const { return m_background; }
+    const std::vector<Mark> &marks() const { return m_marks; }
+    const Lettering &lettering(const Mark &text) const { return m_texts[text.text]; }
 
 protected:
     bool event(QEvent *event) override;
@@ -77,8 +98,9 @@ private:
     void rasterise();
     void followRatio();
     void placeAgain();
-    void drawPicture() const;
-    void draw(const Mark &mark, QPainter &painter) const;
+    QImage blankImage(double ratio) const;
+    void drawMarks(QImage &image, double ratio, std::size_t from) const;
+    void draw(const Mark &mark, QImage &image, double ratio, QPainter &painter) const;
 
     Colour m_background;
     double m_widthTwips;
@@ -86,16 +108,11 @@ private:
     double m_ratio = 0.0;
     QPointF m_offset;
     QString m_pictureSource;
-    struct Lettering {
-        QString text;
-        QFont font;
-    };
     std::vector<Mark> m_marks;
     std::vector<Lettering> m_texts;
     // The image is made when first needed and holds the first m_drawn marks.
     mutable QImage m_image;
     mutable QImage m_picture;
-    mutable bool m_pictureShown = false;
     mutable std::size_t m_drawn = 0;
 };
 

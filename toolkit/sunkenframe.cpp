@@ -26,15 +26,21 @@ void SunkenFrame::paintEvent(QPaintEvent *)
     const double r = devicePixelRatioF();
     painter.scale(1 / r, 1 / r);
     const int w = qRound(r * width()), h = qRound(r * height());
-    if (w < 2 || h < 2)
-        return;
     // The colours of the window's present state (active, inactive, disabled),
     // as the style takes them.
     QStyleOption option;
     option.initFrom(this);
-    const QPalette &colours = option.palette;
-    const auto edge = [&](int x, int y, int width, int height, QPalette::ColorRole role) {
-        painter.fillRect(QRect(x, y, width, height), colours.color(role));
+    paintBevel(painter, QSizeF(w, h), option.palette);
+}
+
+void SunkenFrame::paintBevel(QPainter &painter, QSizeF size, const QPalette &colours)
+{
+    const double w = size.width(), h = size.height();
+    if (w < 2 || h < 2)
+        return;
+    const auto edge = [&](double x, double y, double width, double height,
+                          QPalette::ColorRole role) {
+        painter.fillRect(QRectF(x, y, width, height), colours.color(role));
     };
     // Drawn in the style's order, so that where two edges meet the later wins.
     edge(0, 0, 1, h - 1, QPalette::Dark);

@@ -13,6 +13,10 @@
 // same bevel costs a few stores a row.
 
 #include <QFrame>
+#include <QPalette>
+#include <QSizeF>
+
+class QPainter;
 
 namespace toolkit
 {
@@ -25,6 +29,10 @@ public:
     static constexpr int Width = 2;
 
     explicit SunkenFrame(QWidget *parent);
+
+    // The bevel of a frame size big, each of its lines one unit of painter
+    // wide: a device pixel in the window, a logical pixel in a picture.
+    static void paintBevel(QPainter &painter, QSizeF size, const QPalette &colours);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

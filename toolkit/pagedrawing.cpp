@@ -1,0 +1,186 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/pagedrawing.h"
+
+#include "toolkit/control.h"
+#include "toolkit/fonts.h"
+#include "toolkit/label.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/qtcolour.h"
+#include "toolkit/retainedview.h"
+#include "toolkit/sunkenframe.h"
+#include "toolkit/twips.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <cmath>
+
+namespace toolkit
+{
+
+namespace
+{
+QFont textFont()
+{
+    return makeFont(FontRequest{});
+}
+
+// The text beneath starts a line below the page and ends a line below its
+// last line.
+double heightBeneath(int lines)
+{
+    return (lines + 2) * QFontMetricsF(textFont()).lineSpacing();
+}
+} // namespace
+
+PageDrawing::PageDrawing(const PictureBox &page, const QString &textBeneath) : m_page(page)
+{
+    m_lines = textBeneath.split(QLatin1Char('\n'));
+    while (!m_lines.isEmpty() && m_lines.last().isEmpty())
+        m_lines.removeLast();
+}
+
+QSizeF PageDrawing::pageSize() const
+{
+    return QSizeF(m_page.place().width, m_page.place().height) / TwipsPerPixel;
+}
+
+QSizeF PageDrawing::size() const
+{
+    return pageSize() + QSizeF(0, heightBeneath(int(m_lines.size())));
+}
+
+void PageDrawing::paint(QPainter &painter) const
+{
+    painter.fillRect(QRectF(QPointF(0, 0), size()), Qt::white);
+    paintPage(painter, 0);
+    paintTextBeneath(painter, pageSize().height());
+}
+
+QImage PageDrawing::raster(double ratio) const
+{
+    const QSize page = m_page.widget()->size();
+    QImage image(qRound(page.width() * ratio),
+                 qRound(page.height() * ratio) +
+                     int(std::ceil(heightBeneath(int(m_lines.size())) * ratio)),
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDevicePixelRatio(ratio);
+    QPainter painter(&image);
+    paintPage(painter, ratio);
+    paintTextBeneath(painter, page.height());
+    return image;
+}
+
+// A ratio of 0 draws at the true size in logical pixels, any other as the
+// window shows the page at that ratio.
+void PageDrawing::paintPage(QPainter &painter, double ratio) const
+{
+    const QWidget *frame = m_page.widget();
+    const RetainedView *view = m_page.view();
+    const QSizeF outer = ratio > 0 ? QSizeF(frame->size()) : pageSize();
+    const QPointF inset = view->pos();
+    const QRectF client(inset, ratio > 0 ? QSizeF(view->size())
+                                         : outer - QSizeF(2 * inset.x(), 2 * inset.y()));
+    // Where the frame's bevel is narrower than its room, as at ratio 2, the
+    // window shows what lies behind the frame.
+    if (const QWidget *behind = frame->parentWidget(); behind && frame != view)
+        painter.fillRect(QRectF(QPointF(0, 0), outer),
+                         behind->palette().color(behind->backgroundRole()));
+    // The window fills the page's own image size within its widget, which
+    // at a ratio like 2 can leave a device pixel of the widget out.
+    painter.fillRect(client & QRectF(inset, ratio > 0 ? QSizeF(view->imageSizeAt(ratio)) / ratio
+                                                      : client.size()),
+                     toQColor(view->background()));
+    painter.save();
+    painter.translate(client.topLeft());
+    view->replay(painter);
+    painter.restore();
+
+    for (const QObject *child : view->children()) {
+        const auto *widget = qobject_cast<const QWidget *>(child);
+        if (!widget || widget->isWindow() || widget->isHidden())
+            continue;
+        const Control *control = Control::of(widget);
+        painter.save();
+        painter.setClipRect(client);
+        painter.translate(client.topLeft());
+        if (const auto *strip = dynamic_cast<const PictureBox *>(control)) {
+            paintStrip(painter, *strip, ratio);
+        } else if (dynamic_cast<const Label *>(control)) {
+            paintLabel(painter, *static_cast<const QLabel *>(widget));
+        }
+        painter.restore();
+    }
+
+    QStyleOption option;
+    option.initFrom(frame);
+    if (ratio > 0) {
+        painter.save();
+        painter.scale(1 / ratio, 1 / ratio);
+        SunkenFrame::paintBevel(
+            painter, QSizeF(qRound(outer.width() * ratio), qRound(outer.height() * ratio)),
+            option.palette);
+        painter.restore();
+    } else {
+        SunkenFrame::paintBevel(painter, outer, option.palette);
+    }
+}
+
+void PageDrawing::paintStrip(QPainter &painter, const PictureBox &strip, double ratio) const
+{
+    const TwipRect &place = strip.place();
+    if (ratio > 0) {
+        // Whole device pixels, where the window sets the strip's image.
+        QImage image = strip.view()->rasterised(ratio);
+        image.setDevicePixelRatio(1.0);
+        painter.scale(1 / ratio, 1 / ratio);
+        painter.drawImage(
+            QPoint(toDevicePixels(strip.Left(), ratio), toDevicePixels(place.top, ratio)), image);
+        return;
+    }
+    painter.translate(QPointF(strip.Left(), place.top) / TwipsPerPixel);
+    painter.setClipRect(QRectF(0, 0, place.width / TwipsPerPixel, place.height / TwipsPerPixel),
+                        Qt::IntersectClip);
+    strip.view()->replay(painter);
+}
+
+// As the label paints itself: its background, and its caption by the style,
+// greyed when it is disabled.
+void PageDrawing::paintLabel(QPainter &painter, const QLabel &label) const
+{
+    const QRect place = label.geometry();
+    painter.translate(place.topLeft());
+    painter.setClipRect(QRect(QPoint(0, 0), place.size()), Qt::IntersectClip);
+    QStyleOption option;
+    option.initFrom(&label);
+    if (label.autoFillBackground())
+        painter.fillRect(label.rect(), option.palette.color(label.backgroundRole()));
+    painter.setFont(label.font());
+    label.style()->drawItemText(
+        &painter, label.contentsRect(),
+        int(QStyle::visualAlignment(label.layoutDirection(), label.alignment())), option.palette,
+        label.isEnabled(), label.text(), label.foregroundRole());
+}
+
+void PageDrawing::paintTextBeneath(QPainter &painter, double top) const
+{
+    const QFont font = textFont();
+    const QFontMetricsF metrics(font);
+    painter.save();
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    double baseline = top + metrics.lineSpacing() + metrics.ascent();
+    for (const QString &line : m_lines) {
+        painter.drawText(QPointF(0, baseline), line);
+        baseline += metrics.lineSpacing();
+    }
+    painter.restore();
+}
+
+} // namespace toolkit

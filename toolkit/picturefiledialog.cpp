@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "toolkit/picturefiledialog.h"
+
+#include "toolkit/form.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace toolkit
+{
+
+namespace
+{
+struct Filter {
+    const char *text;
+    const char *suffix;
+    int pngRatio;
+};
+
+constexpr Filter filters[] = {
+    {"PDF document, true size (*.pdf)", "pdf", 0},  {"SVG drawing, true size (*.svg)", "svg", 0},
+    {"PNG image, pixel ratio 1 (*.png)", "png", 1}, {"PNG image, pixel ratio 2 (*.png)", "png", 2},
+    {"PNG image, pixel ratio 4 (*.png)", "png", 4},
+};
+
+const Filter &filterOf(const QString &text)
+{
+    for (const Filter &f : filters)
+        if (text == QLatin1String(f.text))
+            return f;
+    return filters[0];
+}
+} // namespace
+
+PictureFileDialog::PictureFileDialog(Form &owner)
+    : m_dialog(std::make_unique<QFileDialog>(owner.widget(), QStringLiteral("Save picture")))
+{
+    m_dialog->setObjectName(QStringLiteral("pictureFileDialog"));
+    m_dialog->setAcceptMode(QFileDialog::AcceptSave);
+    m_dialog->setFileMode(QFileDialog::AnyFile);
+    QStringList texts;
+    for (const Filter &f : filters)
+        texts << QLatin1String(f.text);
+    m_dialog->setNameFilters(texts);
+    m_dialog->setDefaultSuffix(QLatin1String(filters[0].suffix));
+    QObject::connect(m_dialog.get(), &QFileDialog::filterSelected, m_dialog.get(),
+                     [dialog = m_dialog.get()](const QString &text) {
+                         dialog->setDefaultSuffix(QLatin1String(filterOf(text).suffix));
+                     });
+}
+
+PictureFileDialog::~PictureFileDialog() = default;
+
+std::optional<PictureFileDialog::Choice> PictureFileDialog::ask(const std::string &suggestedName)
+{
+    m_dialog->selectFile(QString::fromStdString(suggestedName) + QLatin1Char('.') +
+                         m_dialog->defaultSuffix());
+    if (m_dialog->exec() != QDialog::Accepted || m_dialog->selectedFiles().isEmpty())
+        return std::nullopt;
+    const Filter &filter = filterOf(m_dialog->selectedNameFilter());
+    return Choice{m_dialog->selectedFiles().constFirst().toStdString(),
+                  filter.pngRatio > 0 ? filter.pngRatio : 2};
+}
+
+} // namespace toolkit

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The dialog that asks where to save a picture: Qt's file dialog, in the
+// desktop's own look where the desktop offers one, with a filter for each
+// form (PDF, SVG, and PNG at a pixel ratio of 1, 2 or 4). A name typed
+// without a suffix takes the chosen filter's; a file that is there is
+// replaced only once the user confirms it. The dialog keeps its folder and
+// filter from one save to the next.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+class QFileDialog;
+
+namespace toolkit
+{
+
+class Form;
+
+class PictureFileDialog
+{
+public:
+    struct Choice {
+        std::string path;
+        int pngRatio; // the PNG filter's, or 2 when another filter was chosen
+    };
+
+    explicit PictureFileDialog(Form &owner);
+    ~PictureFileDialog();
+
+    // Offers the name (without its suffix) in the last folder chosen.
+    std::optional<Choice> ask(const std::string &suggestedName);
+
+    QFileDialog *dialog() const { return m_dialog.get(); }
+
+private:
+    std::unique_ptr<QFileDialog> m_dialog;
+};
+
+} // namespace toolkit
