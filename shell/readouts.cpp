@@ -76,10 +76,14 @@ Readouts::Readouts(Tovrin &w) : m_window(w)
 
 Readouts::~Readouts() = default;
 
+Described Readouts::described() const
+{
+    return describe(m_window.scrSCROLL.Value(), m_window.scrSCROLL2.Value(), m_lastSet);
+}
+
 std::string Readouts::copiedText() const
 {
-    return Module1::copiedText(
-        describe(m_window.scrSCROLL.Value(), m_window.scrSCROLL2.Value(), m_lastSet));
+    return Module1::copiedText(described());
 }
 
 void Readouts::copyReadings()
@@ -121,9 +125,7 @@ void Readouts::savePicture()
     Tovrin &w = m_window;
     if (!m_pictureDialog)
         m_pictureDialog = std::make_unique<toolkit::PictureFileDialog>(w.form);
-    const std::string name =
-        pictureName(describe(w.scrSCROLL.Value(), w.scrSCROLL2.Value(), m_lastSet));
-    if (const auto chosen = m_pictureDialog->ask(name))
+    if (const auto chosen = m_pictureDialog->ask(pictureName(described())))
         savePictureTo(chosen->path, chosen->pngRatio);
 }
 

@@ -47,6 +47,8 @@ public:
     bool printPictureToPdf(const std::string &path, bool landscape);
 
 private:
+    // What a text of readings describes now.
+    Described described() const;
     void copyReadings();
     void setFromTwoQuantities();
     void savePicture();
