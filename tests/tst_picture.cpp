@@ -28,12 +28,6 @@ namespace
 {
 using Module1::Tovrin;
 using namespace picturecheck;
-
-// The device pixel ratio of the window, which the tests run at 1, 2 and 4.
-int windowRatio()
-{
-    return qRound(Module1::tovrin().form.widget()->devicePixelRatioF());
-}
 } // namespace
 
 class PictureTest : public QObject
@@ -44,10 +38,7 @@ private:
 
     QString scratch(const QString &name) const { return m_scratch.filePath(name); }
 
-    bool save(const QString &path, int ratio = 2)
-    {
-        return Module1::tovrin().readouts.savePictureTo(path.toStdString(), ratio);
-    }
+    bool save(const QString &path, int ratio = 2) { return savePicture(path, ratio); }
 
 private slots:
     void initTestCase()

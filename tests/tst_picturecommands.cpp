@@ -103,12 +103,6 @@ void typeName(QFileDialog *dialog, const QString &path)
     name->setText(path);
     emit name->textEdited(path);
 }
-
-// The device pixel ratio of the window, which the tests run at 1, 2 and 4.
-int windowRatio()
-{
-    return qRound(Module1::tovrin().form.widget()->devicePixelRatioF());
-}
 } // namespace
 
 class PictureCommandsTest : public QObject
@@ -119,10 +113,7 @@ private:
 
     QString scratch(const QString &name) const { return m_scratch.filePath(name); }
 
-    bool save(const QString &path, int ratio = 2)
-    {
-        return Module1::tovrin().readouts.savePictureTo(path.toStdString(), ratio);
-    }
+    bool save(const QString &path, int ratio = 2) { return savePicture(path, ratio); }
 
 private slots:
     void initTestCase()

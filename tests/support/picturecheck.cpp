@@ -22,6 +22,16 @@ namespace picturecheck
 
 using Module1::Tovrin;
 
+int windowRatio()
+{
+    return qRound(Module1::tovrin().form.widget()->devicePixelRatioF());
+}
+
+bool savePicture(const QString &path, int pngRatio)
+{
+    return Module1::tovrin().readouts.savePictureTo(path.toStdString(), pngRatio);
+}
+
 long drawn()
 {
     return toolkit::PictureBox::drawingOperations() + toolkit::RetainedView::rasterisations();

@@ -33,6 +33,12 @@ constexpr double PointsPerTwip = 1.0 / 20;
 // How many scales were drawn and strips rasterised so far.
 long drawn();
 
+// The device pixel ratio of the window, which the tests run at 1, 2 and 4.
+int windowRatio();
+
+// Saves the page's picture as Save picture does once the dialog is done.
+bool savePicture(const QString &path, int pngRatio = 2);
+
 // Whether the process has loaded a library whose file name holds name.
 bool loaded(const char *name);
 
