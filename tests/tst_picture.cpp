@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/picturecheck.h"
+#include "support/picturefixture.h"
 #include "support/testsupport.h"
 
 #include "toolkit/retainedview.h"
@@ -30,29 +31,12 @@ using Module1::Tovrin;
 using namespace picturecheck;
 } // namespace
 
-class PictureTest : public QObject
+class PictureTest : public PictureFixture
 {
     Q_OBJECT
-private:
-    QTemporaryDir m_scratch;
-
-    QString scratch(const QString &name) const { return m_scratch.filePath(name); }
-
     bool save(const QString &path, int ratio = 2) { return savePicture(path, ratio); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_scratch.isValid());
-        testsupport::startProgram();
-    }
-    void init()
-    {
-        Tovrin &w = Module1::tovrin();
-        w.scrSCROLL.setValue(16380);
-        w.scrSCROLL2.setValue(16380);
-    }
-
     // Qt's print support and SVG libraries come into the process only with
     // the first SVG or print; a PDF needs neither.
     void printingAndSvgLoadedWhenFirstAskedFor()

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/picturecheck.h"
+#include "support/picturefixture.h"
 #include "support/testsupport.h"
 
 #include "toolkit/retainedview.h"
@@ -105,29 +106,12 @@ void typeName(QFileDialog *dialog, const QString &path)
 }
 } // namespace
 
-class PictureCommandsTest : public QObject
+class PictureCommandsTest : public PictureFixture
 {
     Q_OBJECT
-private:
-    QTemporaryDir m_scratch;
-
-    QString scratch(const QString &name) const { return m_scratch.filePath(name); }
-
     bool save(const QString &path, int ratio = 2) { return savePicture(path, ratio); }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_scratch.isValid());
-        testsupport::startProgram();
-    }
-    void init()
-    {
-        Tovrin &w = Module1::tovrin();
-        w.scrSCROLL.setValue(16380);
-        w.scrSCROLL2.setValue(16380);
-    }
-
     void failureLeavesNoFile_data()
     {
         QTest::addColumn<QString>("name");   // in the scratch folder, or a whole path
@@ -163,7 +147,7 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(int, limit);
         Tovrin &w = Module1::tovrin();
-        QDir folder(m_scratch.path());
+        QDir folder(scratchFolder());
         folder.mkpath(QStringLiteral("locked"));
         QFile::setPermissions(scratch(QStringLiteral("locked")),
                               QFile::ReadOwner | QFile::ExeOwner);
