@@ -20,6 +20,7 @@
 namespace
 {
 using namespace Module1;
+using namespace asking;
 using Q = Quantity;
 
 struct Dish {
@@ -104,7 +105,7 @@ Asked ask(Q a, double va, Q b, double vb)
 }
 } // namespace
 
-Q_DECLARE_METATYPE(Module1::Quantity)
+Q_DECLARE_METATYPE(asking::Quantity)
 
 class SolverTest : public QObject
 {
@@ -140,8 +141,8 @@ private slots:
         QFETCH(double, frequency);
         const Dish dish{diameter, frequency};
         const Solved s = solve(ask(a, physics(a, dish), b, physics(b, dish)));
-        QVERIFY2(s.answer, s.refusal.c_str());
-        const Answer &answer = *s.answer;
+        QVERIFY2(s.solution, s.refusal.c_str());
+        const Solution &answer = *s.solution;
         QCOMPARE(answer.first, a);
         QCOMPARE(answer.second, b);
 
@@ -220,7 +221,7 @@ private slots:
         QFETCH(Asked, asked);
         QFETCH(QString, refusal);
         const Solved s = solve(asked);
-        QVERIFY(!s.answer);
+        QVERIFY(!s.solution);
         QCOMPARE(QString::fromStdString(s.refusal), refusal);
     }
 
@@ -256,7 +257,7 @@ private slots:
         QFETCH(double, vb);
         QFETCH(QString, start);
         const Solved s = solve(ask(a, va, b, vb));
-        QVERIFY(!s.answer);
+        QVERIFY(!s.solution);
         QCOMPARE(s.refused, std::optional<Q>(b));
         const QString refusal = QString::fromStdString(s.refusal);
         QVERIFY2(refusal.startsWith(start), qPrintable(refusal));
@@ -269,13 +270,13 @@ private slots:
         const double low = ends[0].toDouble();
         const double high = ends[1].toDouble();
         QVERIFY(low < high);
-        QVERIFY2(solve(ask(a, va, b, low)).answer, qPrintable(refusal));
-        QVERIFY2(solve(ask(a, va, b, high)).answer, qPrintable(refusal));
+        QVERIFY2(solve(ask(a, va, b, low)).solution, qPrintable(refusal));
+        QVERIFY2(solve(ask(a, va, b, high)).solution, qPrintable(refusal));
         const ScaleLaw &law = infoOf(b).law;
         if (low * 0.99 >= law.low)
-            QVERIFY(!solve(ask(a, va, b, low * 0.99)).answer);
+            QVERIFY(!solve(ask(a, va, b, low * 0.99)).solution);
         if (high * 1.01 <= law.high)
-            QVERIFY(!solve(ask(a, va, b, high * 1.01)).answer);
+            QVERIFY(!solve(ask(a, va, b, high * 1.01)).solution);
     }
 };
 
