@@ -178,7 +178,7 @@ double numberOf(const std::string &text)
 // scale, since every check fails toward one end only. Each end is found by
 // halving between the scale's end and the other end of the scale, against
 // the failures that scale's end shows; the ends are rounded inward, to as
-// many figures as keep them in order.
+// many figures as keep them in order and apart.
 std::string reachFor(Quantity a, double va, Quantity b, double efficiency)
 {
     const ScaleLaw &law = infoOf(b).law;
@@ -208,7 +208,9 @@ std::string reachFor(Quantity a, double va, Quantity b, double efficiency)
     for (int figures = 3; figures <= 17; ++figures) {
         lowText = significantToward(low, figures, Rounding::Up);
         highText = significantToward(high, figures, Rounding::Down);
-        if (numberOf(lowText) <= numberOf(highText))
+        // In order, and a stretch still named as one.
+        if (numberOf(lowText) < numberOf(highText) ||
+            (numberOf(lowText) == numberOf(highText) && low == high))
             break;
     }
     return shortest(numberOf(lowText)) + " to " + echoOf(b, numberOf(highText));
