@@ -106,8 +106,7 @@ std::string unitList(Quantity quantity)
 
 std::string echoOf(Quantity quantity, double value)
 {
-    // A typed -0 is taken as 0: no sign to write back.
-    return shortest(value == 0 ? 0.0 : value) + " " + infoOf(quantity).units.front().symbol;
+    return shortest(value) + " " + infoOf(quantity).units.front().symbol;
 }
 
 std::string rangeText(Quantity quantity)
@@ -172,6 +171,7 @@ TypedValue readTyped(const std::string &typed, Quantity quantity)
             " outside " + rangeText(quantity);
         return read;
     }
+    // A typed -0 is taken as 0: no sign to write back.
     read.value = *value == 0 ? 0.0 : *value;
     return read;
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "nomogram/quantities.h"
+#include "nomogram/readingtext.h"
 
 #include <QtTest>
 
@@ -109,6 +110,9 @@ private slots:
         const asking::TypedValue read = asking::readTyped(typed.toStdString(), quantity);
         QVERIFY2(read.value, read.problem.c_str());
         QCOMPARE(QString::fromStdString(asking::echoOf(quantity, *read.value)), echo);
+        // "Set from:" and set_from write the value itself.
+        QCOMPARE(QString::fromStdString(Module1::shortest(*read.value)),
+                 echo.section(QLatin1Char(' '), 0, 0));
     }
 
     // The ranges as a field's description and a refusal name them.
