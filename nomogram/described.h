@@ -21,9 +21,9 @@ namespace Module1
 // A Set once taken: the two quantities it was asked from, as asked, in
 // their base units, and the dish they gave as the window shows it.
 struct SetEntry {
-    Quantity first;
+    asking::Quantity first;
     double firstValue;
-    Quantity second;
+    asking::Quantity second;
     double secondValue;
     double diameter;   // m
     double frequency;  // GHz

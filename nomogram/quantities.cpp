@@ -3,57 +3,64 @@
 
 #include "nomogram/quantities.h"
 
+#include "nomogram/exactdecimal.h"
 #include "nomogram/readingtext.h"
 #include "nomogram/typedtext.h"
 
-#include <charconv>
-#include <cmath>
+#include <cctype>
 
-namespace Module1
+namespace asking
 {
+
+using namespace Module1;
 
 namespace
 {
-// Feet and inches are defined in metres exactly: 0.3048 and 0.0254.
-const QuantityInfo Infos[QuantityCount] = {
-    {Quantity::Diameter,
-     "Diameter",
-     "--diameter",
-     "diameter_m",
-     UpperDiameterLaw,
-     {{"m", 1, 1}, {"cm", 1, 100}, {"mm", 1, 1000}, {"ft", 3048, 10000}, {"in", 254, 10000}}},
-    {Quantity::Frequency,
-     "Frequency",
-     "--frequency",
-     "frequency_GHz",
-     UpperFrequencyLaw,
-     {{"GHz", 1, 1}, {"MHz", 1, 1e3}, {"kHz", 1, 1e6}, {"Hz", 1, 1e9}}},
-    {Quantity::Gain, "Gain", "--gain", "gain_dBi", GainLaw, {{"dBi", 1, 1}}},
-    {Quantity::Beamwidth3dB,
-     "3 dB beamwidth",
-     "--beamwidth",
-     "beamwidth_3dB_deg",
-     BeamwidthLaw,
-     {{"deg", 1, 1}, {"\u00b0", 1, 1}}},
-    {Quantity::Beamwidth10dB,
-     "10 dB beamwidth",
-     "--beamwidth-10db",
-     "beamwidth_10dB_deg",
-     BeamwidthLaw,
-     {{"deg", 1, 1}, {"\u00b0", 1, 1}}},
-    {Quantity::Range,
-     "Far-field range",
-     "--range",
-     "far_field_range_m",
-     RangeLaw,
-     {{"m", 1, 1}, {"km", 1000, 1}, {"ft", 3048, 10000}}},
-    {Quantity::Efficiency,
-     "Efficiency",
-     "--efficiency",
-     "efficiency_percent",
-     EfficiencyLaw,
-     {{"%", 1, 1}}},
-};
+// Feet and inches are defined in metres exactly: 0.3048 and 0.0254. Made
+// when first asked for, so that another table made at start-up can read it.
+const std::vector<QuantityInfo> &infos()
+{
+    static const std::vector<QuantityInfo> table = {
+        {Quantity::Diameter,
+         "Diameter",
+         "--diameter",
+         "diameter_m",
+         UpperDiameterLaw,
+         {{"m", "1"}, {"cm", "0.01"}, {"mm", "0.001"}, {"ft", "0.3048"}, {"in", "0.0254"}}},
+        {Quantity::Frequency,
+         "Frequency",
+         "--frequency",
+         "frequency_GHz",
+         UpperFrequencyLaw,
+         {{"GHz", "1"}, {"MHz", "1e-3"}, {"kHz", "1e-6"}, {"Hz", "1e-9"}}},
+        {Quantity::Gain, "Gain", "--gain", "gain_dBi", GainLaw, {{"dBi", "1"}}},
+        {Quantity::Beamwidth3dB,
+         "3 dB beamwidth",
+         "--beamwidth",
+         "beamwidth_3dB_deg",
+         BeamwidthLaw,
+         {{"deg", "1"}, {"\u00b0", "1"}}},
+        {Quantity::Beamwidth10dB,
+         "10 dB beamwidth",
+         "--beamwidth-10db",
+         "beamwidth_10dB_deg",
+         BeamwidthLaw,
+         {{"deg", "1"}, {"\u00b0", "1"}}},
+        {Quantity::Range,
+         "Far-field range",
+         "--range",
+         "far_field_range_m",
+         RangeLaw,
+         {{"m", "1"}, {"km", "1000"}, {"ft", "0.3048"}}},
+        {Quantity::Efficiency,
+         "Efficiency",
+         "--efficiency",
+         "efficiency_percent",
+         EfficiencyLaw,
+         {{"%", "1"}}},
+    };
+    return table;
+}
 
 bool sameIgnoringCase(const std::string &a, const char *b)
 {
@@ -69,11 +76,20 @@ bool sameIgnoringCase(const std::string &a, const char *b)
     return true;
 }
 
+// What from_chars would have taken for a number that is none to add up.
+bool namesInfinityOrNan(const std::string &text)
+{
+    const std::size_t signs = text.find_first_not_of("+-");
+    if (signs == std::string::npos || signs > 1)
+        return false;
+    const std::string word = text.substr(signs, 3);
+    return sameIgnoringCase(word, "inf") || sameIgnoringCase(word, "nan");
+}
 } // namespace
 
 const QuantityInfo &infoOf(Quantity quantity)
 {
-    return Infos[int(quantity)];
+    return infos()[std::size_t(quantity)];
 }
 
 std::string unitList(Quantity quantity)
@@ -88,11 +104,15 @@ std::string unitList(Quantity quantity)
     return list;
 }
 
+std::string echoOf(Quantity quantity, double value)
+{
+    return shortest(value) + " " + infoOf(quantity).units.front().symbol;
+}
+
 std::string rangeText(Quantity quantity)
 {
     const QuantityInfo &info = infoOf(quantity);
-    return significant(info.law.low, 1) + " to " + significant(info.law.high, 3) + " " +
-           info.units.front().symbol;
+    return shortest(info.law.low) + " to " + echoOf(quantity, info.law.high);
 }
 
 std::string takesText(Quantity quantity)
@@ -119,13 +139,15 @@ TypedValue readTyped(const std::string &typed, Quantity quantity)
         return read;
     }
     const std::string quoted = "\"" + quoteOf(text) + "\"";
-    double number = 0;
-    const char *end = text.data() + text.size();
-    const auto parsed = std::from_chars(text.data(), end, number);
-    const std::string unitTyped = trimBlanks(std::string(parsed.ptr, end));
-    const bool numberRead = parsed.ec == std::errc() || parsed.ec == std::errc::result_out_of_range;
-    if (!numberRead || std::string(".,0123456789").find(unitTyped.empty() ? 'x' : unitTyped[0]) !=
-                           std::string::npos) {
+    if (namesInfinityOrNan(text)) {
+        read.problem = quoted + " is not a finite number";
+        return read;
+    }
+    Decimal number;
+    const std::size_t taken = readDecimal(text, number);
+    const std::string unitTyped = trimBlanks(text.substr(taken));
+    if (taken == 0 || std::string(".,+-0123456789").find(unitTyped.empty() ? 'x' : unitTyped[0]) !=
+                          std::string::npos) {
         read.problem = quoted + " is not a number";
         return read;
     }
@@ -137,24 +159,21 @@ TypedValue readTyped(const std::string &typed, Quantity quantity)
         read.problem = quoted + " is not in " + unitList(quantity);
         return read;
     }
-    if (parsed.ec == std::errc() && !std::isfinite(number)) {
-        read.problem = quoted + " is not a finite number";
-        return read;
-    }
-    const double value = number * unit->numerator / unit->denominator;
-    if (parsed.ec != std::errc() || !(value >= info.law.low && value <= info.law.high)) {
+    Decimal toBase;
+    readDecimal(unit->toBase, toBase);
+    const std::optional<double> value = nearestDouble(number * toBase);
+    if (!value || !(*value >= info.law.low && *value <= info.law.high)) {
         // Converted, the value says why it is outside; typed in the base
-        // unit, or too large to hold, what was typed says it.
-        const bool converted =
-            !unitTyped.empty() && unit != &info.units.front() && parsed.ec == std::errc();
+        // unit, or too large or too small to hold, what was typed says it.
+        const bool asTyped = !value || unit == &info.units.front();
         read.problem =
-            (converted ? quoted + " is " + shortest(value) + " " + info.units.front().symbol + ","
-                       : quoteOf(text) + " is") +
+            (asTyped ? quoteOf(text) + " is" : quoted + " is " + echoOf(quantity, *value) + ",") +
             " outside " + rangeText(quantity);
         return read;
     }
-    read.value = value;
+    // A typed -0 is taken as 0: no sign to write back.
+    read.value = *value == 0 ? 0.0 : *value;
     return read;
 }
 
-} // namespace Module1
+} // namespace asking

@@ -6,8 +6,9 @@
 // The quantities one can ask the nomogram from, as a user types them: a
 // number with an optional unit, blanks allowed between, the unit's case
 // ignored. A value is taken in its quantity's base unit (m, GHz, dBi, deg,
-// m, %) converted exactly from the unit typed, and must lie on the scale the
-// window draws it on.
+// m, %), converted from the unit typed on the decimal text itself, so that
+// "1227.6 MHz" is the double nearest 1.2276 GHz and is written back as
+// 1.2276, and must lie on the scale the window draws it on.
 
 #include "nomogram/reading.h"
 
@@ -15,28 +16,31 @@
 #include <string>
 #include <vector>
 
-namespace Module1
+namespace asking
 {
 
 // In the order the Set dialog lists them.
 enum class Quantity { Diameter, Frequency, Gain, Beamwidth3dB, Beamwidth10dB, Range, Efficiency };
 constexpr int QuantityCount = 7;
 
-// A unit: a value in it is value · toBase in the base unit. toBase is a
-// ratio of whole numbers so that the conversion rounds once.
+// Taken when no efficiency is given: the dialog's empty field and the
+// command line without --efficiency.
+constexpr double DefaultEfficiency = 55;
+
+// A unit: a value in it is value · toBase in the base unit, toBase an exact
+// decimal, so that the conversion is exact and the value rounds once.
 struct Unit {
     const char *symbol;
-    double numerator;
-    double denominator;
+    const char *toBase;
 };
 
 struct QuantityInfo {
     Quantity quantity;
-    const char *name;        // as a field and a reading name it: "3 dB beamwidth"
-    const char *option;      // the command line's: "--beamwidth"
-    const char *key;         // its JSON key, naming the base unit: "beamwidth_3dB_deg"
-    const ScaleLaw &law;     // the scale it is read on; its drawn range is the range taken
-    std::vector<Unit> units; // the base unit first: it is taken when none is typed
+    const char *name;             // as a field and a reading name it: "3 dB beamwidth"
+    const char *option;           // the command line's: "--beamwidth"
+    const char *key;              // its JSON key, naming the base unit: "beamwidth_3dB_deg"
+    const Module1::ScaleLaw &law; // the scale it is read on; its drawn range is the range taken
+    std::vector<Unit> units;      // the base unit first: it is taken when none is typed
 };
 
 const QuantityInfo &infoOf(Quantity quantity);
@@ -52,6 +56,10 @@ struct TypedValue {
 };
 TypedValue readTyped(const std::string &typed, Quantity quantity);
 
+// A value in its base unit as it is written back: the shortest decimal that
+// reads as the same double, and the unit ("1.2276 GHz").
+std::string echoOf(Quantity quantity, double value);
+
 // The range a quantity is taken in: "0.01 to 100 GHz".
 std::string rangeText(Quantity quantity);
 
@@ -59,4 +67,4 @@ std::string rangeText(Quantity quantity);
 // MHz, kHz or Hz)".
 std::string takesText(Quantity quantity);
 
-} // namespace Module1
+} // namespace asking

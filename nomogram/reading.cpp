@@ -113,37 +113,62 @@ std::optional<int> nearestValue(double value)
 }
 } // namespace
 
-std::optional<int> upperValueFor(double diameter, double frequency)
+double upperPlaceFor(double diameter, double frequency)
 {
     // The frequency strip's Left that puts f right under D.
     const double left =
         Fixed.picPICA + UpperDiameterLaw.x(diameter) - UpperFrequencyLaw.x(frequency);
-    return nearestValue(PICBSlides.valueFor(left));
+    return PICBSlides.valueFor(left);
+}
+
+double lowerPlaceFor(double diameter, double frequency)
+{
+    const double left =
+        Fixed.picPICH + LowerFrequencyLaw.x(frequency) - LowerDiameterLaw.x(diameter);
+    return PICGSlides.valueFor(left);
+}
+
+double upperPlaceForGain(double gain, double efficiency)
+{
+    // The gain strip's Left that puts the gain right above the efficiency.
+    const double left = Fixed.picPICE + EfficiencyLaw.x(efficiency) - GainLaw.x(gain);
+    return PICDSlides.valueFor(left);
+}
+
+double upperPlaceForBeamwidth(double beamwidth, Mark mark)
+{
+    const double cursor = mark == Mark::Beamwidth3dB ? Fixed.lblCursor1 : Fixed.lblCursor2;
+    return PICCSlides.valueFor(cursor - BeamwidthLaw.x(beamwidth));
+}
+
+double lowerPlaceForRange(double range)
+{
+    return PICFSlides.valueFor(Fixed.lblCursor3 - RangeLaw.x(range));
+}
+
+std::optional<int> upperValueFor(double diameter, double frequency)
+{
+    return nearestValue(upperPlaceFor(diameter, frequency));
 }
 
 std::optional<int> lowerValueFor(double diameter, double frequency)
 {
-    const double left =
-        Fixed.picPICH + LowerFrequencyLaw.x(frequency) - LowerDiameterLaw.x(diameter);
-    return nearestValue(PICGSlides.valueFor(left));
+    return nearestValue(lowerPlaceFor(diameter, frequency));
 }
 
 std::optional<int> upperValueForGain(double gain, double efficiency)
 {
-    // The gain strip's Left that puts the gain right above the efficiency.
-    const double left = Fixed.picPICE + EfficiencyLaw.x(efficiency) - GainLaw.x(gain);
-    return nearestValue(PICDSlides.valueFor(left));
+    return nearestValue(upperPlaceForGain(gain, efficiency));
 }
 
 std::optional<int> upperValueForBeamwidth(double beamwidth, Mark mark)
 {
-    const double cursor = mark == Mark::Beamwidth3dB ? Fixed.lblCursor1 : Fixed.lblCursor2;
-    return nearestValue(PICCSlides.valueFor(cursor - BeamwidthLaw.x(beamwidth)));
+    return nearestValue(upperPlaceForBeamwidth(beamwidth, mark));
 }
 
 std::optional<int> lowerValueForRange(double range)
 {
-    return nearestValue(PICFSlides.valueFor(Fixed.lblCursor3 - RangeLaw.x(range)));
+    return nearestValue(lowerPlaceForRange(range));
 }
 
 double upperFrequencyUnder(double diameter, int upper)

@@ -78,6 +78,8 @@ extern const FixedPlaces Fixed;
 
 constexpr int SliderMin = 0;
 constexpr int SliderMax = 32767;
+// Where both sliders stand when the window opens.
+constexpr int StartUpValue = 16380;
 
 // What the window shows at these slider values. A reading whose place lies
 // beyond its scale's drawn part is empty.
@@ -111,6 +113,15 @@ enum class Mark { Beamwidth3dB, Beamwidth10dB };
 std::optional<int> upperValueForGain(double gain, double efficiency);
 std::optional<int> upperValueForBeamwidth(double beamwidth, Mark mark);
 std::optional<int> lowerValueForRange(double range);
+
+// The same slider values unrounded and beyond the slider's travel too:
+// where a slider would have to stand, so that one can tell which way a
+// value it cannot reach lies.
+double upperPlaceFor(double diameter, double frequency);
+double lowerPlaceFor(double diameter, double frequency);
+double upperPlaceForGain(double gain, double efficiency);
+double upperPlaceForBeamwidth(double beamwidth, Mark mark);
+double lowerPlaceForRange(double range);
 
 // What stands against what with the sliders at these values, read through
 // the laws beyond the drawn parts too: the frequency under a diameter and the

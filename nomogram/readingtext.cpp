@@ -10,6 +10,9 @@
 namespace Module1
 {
 
+using asking::infoOf;
+using asking::Quantity;
+
 namespace
 {
 std::string fixed(double value, int decimals)
@@ -29,6 +32,11 @@ std::string withUnit(const std::string &number, const char *unit)
 }
 
 const char *const Beyond = "beyond the scale";
+
+std::string keyOf(Quantity q)
+{
+    return infoOf(q).key;
+}
 
 std::string shortReading(const char *name, const std::optional<double> &value, const char *unit,
                          int figures)
@@ -145,17 +153,18 @@ std::vector<ReadingLine> readingLines(const Described &d)
                          std::move(unit), std::move(remark)});
     };
     if (d.set) {
-        add("Diameter", "diameter_m", d.set->entry.diameter, "m");
-        add("Frequency", "frequency_GHz", d.set->entry.frequency, "GHz");
+        add("Diameter", keyOf(Quantity::Diameter), d.set->entry.diameter, "m");
+        add("Frequency", keyOf(Quantity::Frequency), d.set->entry.frequency, "GHz");
     }
     add("D\u00b7f", "d_f_m_GHz", r.diameterTimesFrequency, "m\u00b7GHz");
-    add("3 dB beamwidth", "beamwidth_3dB_deg", r.beamwidth3dB, "deg");
-    add("10 dB beamwidth", "beamwidth_10dB_deg", r.beamwidth10dB, "deg");
+    add("3 dB beamwidth", keyOf(Quantity::Beamwidth3dB), r.beamwidth3dB, "deg");
+    add("10 dB beamwidth", keyOf(Quantity::Beamwidth10dB), r.beamwidth10dB, "deg");
     add("Gain at 100 %", "gain_at_100_percent_dBi", r.gainAt100, "dBi");
-    if (d.set && d.set->entry.efficiency != 100) {
+    if (d.set) {
         const double efficiency = d.set->entry.efficiency;
         add("Gain at " + shortest(efficiency) + " %", "gain_at_efficiency_dBi",
             r.gainAt(efficiency), "dBi");
+        lines.back().inText = efficiency != 100;
     }
     if (d.set && !d.set->lowerReached) {
         // The lower nomogram shows another dish: the entry's own D²·f, and
@@ -163,10 +172,10 @@ std::vector<ReadingLine> readingLines(const Described &d)
         const SetEntry &e = d.set->entry;
         add("D\u00b2\u00b7f", "d2_f_m2_GHz", e.diameter * e.diameter * e.frequency,
             "m\u00b2\u00b7GHz", ", beyond the lower slider");
-        add("Far-field range", "far_field_range_m", std::nullopt, "m");
+        add("Far-field range", keyOf(Quantity::Range), std::nullopt, "m");
     } else {
         add("D\u00b2\u00b7f", "d2_f_m2_GHz", r.diameterSquaredTimesFrequency, "m\u00b2\u00b7GHz");
-        add("Far-field range", "far_field_range_m", r.farFieldRange, "m");
+        add("Far-field range", keyOf(Quantity::Range), r.farFieldRange, "m");
     }
     return lines;
 }
@@ -182,7 +191,9 @@ std::string copiedText(const Described &d)
                 infoOf(e.second).units.front().symbol + "\n";
     }
     for (const ReadingLine &l : readingLines(d))
-        text += l.name + ": " + (l.number ? *l.number + " " + l.unit + l.remark : Beyond) + "\n";
+        if (l.inText)
+            text +=
+                l.name + ": " + (l.number ? *l.number + " " + l.unit + l.remark : Beyond) + "\n";
     return text;
 }
 
@@ -194,10 +205,12 @@ std::string readingsJson(const Described &d)
         json += "  \"set_from\": {\"" + std::string(infoOf(e.first).key) +
                 "\": " + shortest(e.firstValue) + ", \"" + infoOf(e.second).key +
                 "\": " + shortest(e.secondValue);
+        const std::string efficiency =
+            "\"" + keyOf(Quantity::Efficiency) + "\": " + shortest(e.efficiency);
         if (e.first == Quantity::Gain || e.second == Quantity::Gain)
-            json += ", \"efficiency_percent\": " + shortest(e.efficiency);
+            json += ", " + efficiency;
         json += "},\n";
-        json += "  \"efficiency_percent\": " + shortest(e.efficiency) + ",\n";
+        json += "  " + efficiency + ",\n";
         json += std::string("  \"lower_slider_reached\": ") +
                 (d.set->lowerReached ? "true" : "false") + ",\n";
     }

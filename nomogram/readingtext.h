@@ -48,10 +48,12 @@ struct ReadingLine {
     std::optional<std::string> number; // four significant figures, C notation
     std::string unit;
     std::string remark; // after the number and unit, in the text only
+    bool inText = true; // false: in the JSON only, where every answer has the same keys
 };
 
 // The readings a text gives: after a Set what it was set from, then the
-// diameter and the frequency it gave and the gain at its efficiency.
+// diameter and the frequency it gave and the gain at its efficiency (at
+// 100 % in the JSON only, the text naming that gain once).
 std::vector<ReadingLine> readingLines(const Described &d);
 
 // One reading a line, "Name: number unit"; a reading beyond its scale says
@@ -63,7 +65,7 @@ std::string copiedText(const Described &d);
 std::string readingsJson(const Described &d);
 
 // The name a Set's quantity goes by in a sentence: "gain at 60 %".
-std::string quantityInText(Quantity quantity, double efficiency);
+std::string quantityInText(asking::Quantity quantity, double efficiency);
 
 // The name a picture of the page is offered under, without its suffix: with
 // the diameter and frequency of the dish a Set entered while the text

@@ -7,8 +7,10 @@
 #include "nomogram/solver.h"
 #include "nomogram/typedtext.h"
 
-namespace Module1
+namespace asking
 {
+
+using namespace Module1;
 
 namespace
 {
@@ -40,8 +42,7 @@ std::string placeholderOf(Quantity q, const std::optional<Described> &d)
 {
     const std::string unit = infoOf(q).units.front().symbol;
     if (!d)
-        return q == Quantity::Efficiency ? significant(DefaultEfficiency, 2) + " " + unit
-                                         : unitList(q);
+        return q == Quantity::Efficiency ? echoOf(q, DefaultEfficiency) : unitList(q);
     if (q == Quantity::Range && !d->set->lowerReached)
         return "beyond the lower slider";
     const std::optional<double> value = readingOf(q, *d);
@@ -53,7 +54,7 @@ std::string fieldDescription(Quantity quantity)
 {
     std::string description = std::string(infoOf(quantity).name) + ": " + takesText(quantity);
     if (quantity == Quantity::Efficiency)
-        description += ", 55 when empty";
+        description += ", " + shortest(DefaultEfficiency) + " when empty";
     return description + ".";
 }
 
@@ -77,8 +78,8 @@ CheckedEntry checkEntry(const TypedEntry &typed, int currentLower)
     std::optional<Described> described;
     if (readable) {
         const Solved solved = solve(asked);
-        if (solved.answer) {
-            const Answer &a = *solved.answer;
+        if (solved.solution) {
+            const Solution &a = *solved.solution;
             const SetEntry entry{a.first,         *asked.knowns[std::size_t(a.first)],
                                  a.second,        *asked.knowns[std::size_t(a.second)],
                                  a.diameter,      a.frequency,
@@ -96,4 +97,4 @@ CheckedEntry checkEntry(const TypedEntry &typed, int currentLower)
     return c;
 }
 
-} // namespace Module1
+} // namespace asking

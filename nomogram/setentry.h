@@ -18,7 +18,7 @@
 #include <array>
 #include <string>
 
-namespace Module1
+namespace asking
 {
 
 // The fields as typed, by Quantity; an empty efficiency is taken as 55 %.
@@ -28,7 +28,7 @@ struct CheckedEntry {
     std::array<std::string, QuantityCount> messages;     // empty where the field can be taken
     std::array<std::string, QuantityCount> placeholders; // what an empty field would read
     std::string note;                                    // why the entry as a whole cannot be taken
-    std::optional<TakenSet> set;                         // what taking it would do
+    std::optional<Module1::TakenSet> set;                // what taking it would do
     std::string preview;
 
     bool acceptable() const { return set.has_value(); }
@@ -41,4 +41,4 @@ CheckedEntry checkEntry(const TypedEntry &typed, int currentLower);
 // What a field takes, for its accessible description.
 std::string fieldDescription(Quantity quantity);
 
-} // namespace Module1
+} // namespace asking

@@ -5,11 +5,14 @@
 
 #include "nomogram/readingtext.h"
 
+#include <charconv>
 #include <cmath>
 #include <vector>
 
-namespace Module1
+namespace asking
 {
+
+using namespace Module1;
 
 namespace
 {
@@ -18,18 +21,77 @@ bool setsUpper(Quantity q)
     return q == Quantity::Gain || q == Quantity::Beamwidth3dB || q == Quantity::Beamwidth10dB;
 }
 
-std::optional<int> upperFor(Quantity q, double value, double efficiency)
+// What a dish must pass to be shown, each failed toward its low or its high
+// end. Every one of them moves one way only as a known moves along its
+// scale, which is what lets the reach be found by halving.
+enum class Check { UpperTravel, LowerTravel, DiameterScale, FrequencyScale, FirstRead, SecondRead };
+using Failures = unsigned;
+Failures failure(Check check, bool high)
 {
-    if (q == Quantity::Gain)
-        return upperValueForGain(value, efficiency);
-    return upperValueForBeamwidth(value, q == Quantity::Beamwidth3dB ? Mark::Beamwidth3dB
-                                                                     : Mark::Beamwidth10dB);
+    return 1u << (2 * unsigned(check) + (high ? 1 : 0));
 }
 
-bool onScale(const ScaleLaw &law, double value)
+struct Trial {
+    std::optional<Solution> solution;
+    Failures failures = 0;
+};
+
+// Where along the known's scale a value stands: logarithmic scales in
+// decades, the gain's in dB.
+double along(Quantity q, double value)
+{
+    return infoOf(q).law.logarithmic ? std::log10(value) : value;
+}
+double valueAlong(Quantity q, double t)
+{
+    return infoOf(q).law.logarithmic ? std::pow(10.0, t) : t;
+}
+
+// The slider value nearest the place, held within the slider's travel so
+// that what follows from it still moves one way; a place beyond is a failure.
+int withinTravel(double place, Check check, Failures &failures)
+{
+    const double rounded = std::round(place);
+    if (!(rounded >= SliderMin)) {
+        failures |= failure(check, false);
+        return SliderMin;
+    }
+    if (rounded > SliderMax) {
+        failures |= failure(check, true);
+        return SliderMax;
+    }
+    return int(rounded);
+}
+
+void onScale(const ScaleLaw &law, double value, Check check, Failures &failures)
 {
     // A hair of slack, as a value read at a Left in single precision has.
-    return value >= law.low * (1 - 1e-9) && value <= law.high * (1 + 1e-9);
+    if (!(value >= law.low * (1 - 1e-9)))
+        failures |= failure(check, false);
+    else if (value > law.high * (1 + 1e-9))
+        failures |= failure(check, true);
+}
+
+// The known as the window shows it with the sliders set. A known that reads
+// as no number lies within a slider's step of one end of its scale: the
+// nearer end is the way it fails.
+void readsBack(Quantity q, double value, const Readings &r, double efficiency, Check check,
+               Failures &failures)
+{
+    std::optional<double> read = value;
+    if (q == Quantity::Gain)
+        read = r.gainAt(efficiency);
+    else if (q == Quantity::Beamwidth3dB)
+        read = r.beamwidth3dB;
+    else if (q == Quantity::Beamwidth10dB)
+        read = r.beamwidth10dB;
+    else if (q == Quantity::Range)
+        read = r.farFieldRange;
+    if (read)
+        return;
+    const ScaleLaw &law = infoOf(q).law;
+    const double t = along(q, value);
+    failures |= failure(check, t - along(q, law.low) > along(q, law.high) - t);
 }
 
 // The diameter whose frequency stands under it on the upper nomogram and
@@ -44,9 +106,19 @@ double alignedDiameter(int upper, int lower)
     return std::pow(10.0, (l0 - u0) / ((u1 - u0) - (l1 - l0)));
 }
 
-// The dish two knowns give, if the window can show it.
-std::optional<Answer> attempt(Quantity a, double va, Quantity b, double vb, double efficiency)
+double upperPlace(Quantity q, double value, double efficiency)
 {
+    if (q == Quantity::Gain)
+        return upperPlaceForGain(value, efficiency);
+    return upperPlaceForBeamwidth(value, q == Quantity::Beamwidth3dB ? Mark::Beamwidth3dB
+                                                                     : Mark::Beamwidth10dB);
+}
+
+// The dish two knowns give, or every way it fails to be shown.
+Trial attempt(Quantity a, double va, Quantity b, double vb, double efficiency)
+{
+    Trial trial;
+    Failures &failures = trial.failures;
     std::optional<double> d, f;
     std::optional<int> upper, lower;
     for (const auto &[q, v] : {std::pair{a, va}, std::pair{b, vb}}) {
@@ -54,14 +126,13 @@ std::optional<Answer> attempt(Quantity a, double va, Quantity b, double vb, doub
             d = v;
         else if (q == Quantity::Frequency)
             f = v;
-        else if (q == Quantity::Range) {
-            if (!(lower = lowerValueForRange(v)))
-                return std::nullopt;
-        } else if (!(upper = upperFor(q, v, efficiency)))
-            return std::nullopt;
+        else if (q == Quantity::Range)
+            lower = withinTravel(lowerPlaceForRange(v), Check::LowerTravel, failures);
+        else
+            upper = withinTravel(upperPlace(q, v, efficiency), Check::UpperTravel, failures);
     }
     if (d && f) {
-        upper = upperValueFor(*d, *f);
+        upper = withinTravel(upperPlaceFor(*d, *f), Check::UpperTravel, failures);
         lower = lowerValueFor(*d, *f);
     } else if (upper && (d || f)) {
         d = d ? d : upperDiameterOver(*f, *upper);
@@ -70,14 +141,19 @@ std::optional<Answer> attempt(Quantity a, double va, Quantity b, double vb, doub
     } else if (lower && (d || f)) {
         d = d ? d : lowerDiameterOver(*f, *lower);
         f = f ? f : lowerFrequencyUnder(*d, *lower);
-        upper = upperValueFor(*d, *f);
+        upper = withinTravel(upperPlaceFor(*d, *f), Check::UpperTravel, failures);
     } else {
         d = alignedDiameter(*upper, *lower);
         f = upperFrequencyUnder(*d, *upper);
     }
-    if (!upper || !onScale(UpperDiameterLaw, *d) || !onScale(UpperFrequencyLaw, *f))
-        return std::nullopt;
-    return Answer{a, b, *upper, lower, *d, *f};
+    onScale(UpperDiameterLaw, *d, Check::DiameterScale, failures);
+    onScale(UpperFrequencyLaw, *f, Check::FrequencyScale, failures);
+    const Readings shown = readingsAt(*upper, lower.value_or(StartUpValue));
+    readsBack(a, va, shown, efficiency, Check::FirstRead, failures);
+    readsBack(b, vb, shown, efficiency, Check::SecondRead, failures);
+    if (!failures)
+        trial.solution = Solution{a, b, *upper, lower, *d, *f};
+    return trial;
 }
 
 std::string lowerName(Quantity q)
@@ -88,57 +164,56 @@ std::string lowerName(Quantity q)
     return name;
 }
 
-std::string withUnit(Quantity q, double value)
-{
-    return shortest(value) + " " + infoOf(q).units.front().symbol;
-}
-
 const char *const Choices =
     "diameter, frequency, gain, 3 dB beamwidth, 10 dB beamwidth and far-field range";
 
-// Where along the known's scale a value stands: logarithmic scales in
-// decades, the gain's in dB.
-double along(Quantity q, double value)
+double numberOf(const std::string &text)
 {
-    return infoOf(q).law.logarithmic ? std::log10(value) : value;
-}
-double valueAlong(Quantity q, double t)
-{
-    return infoOf(q).law.logarithmic ? std::pow(10.0, t) : t;
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
-// What the second known can be with the first as given: the values of its
-// scale the window can show with the first, rounded inward. They form one
-// stretch of the scale, as every constraint does; its ends are found by
-// halving from the nearest sample inside.
+// What the second known can be with the first as given: one stretch of its
+// scale, since every check fails toward one end only. Each end is found by
+// halving between the scale's end and the other end of the scale, against
+// the failures that scale's end shows; the ends are rounded inward, to as
+// many figures as keep them in order and apart.
 std::string reachFor(Quantity a, double va, Quantity b, double efficiency)
 {
     const ScaleLaw &law = infoOf(b).law;
     const double from = along(b, law.low);
     const double to = along(b, law.high);
-    const auto fits = [&](double t) { return attempt(a, va, b, valueAlong(b, t), efficiency); };
-    constexpr int Samples = 2000;
-    int first = -1, last = -1;
-    for (int i = 0; i <= Samples; ++i)
-        if (fits(from + (to - from) * i / Samples)) {
-            first = first < 0 ? i : first;
-            last = i;
-        }
-    if (first < 0)
-        return {};
-    const auto edge = [&](double inside, double outside) {
-        for (int i = 0; i < 60; ++i) {
-            const double middle = (inside + outside) / 2;
-            (fits(middle) ? inside : outside) = middle;
-        }
-        return valueAlong(b, inside);
+    const auto failuresAt = [&](double t) {
+        return attempt(a, va, b, valueAlong(b, t), efficiency).failures;
     };
-    const double step = (to - from) / Samples;
-    const double low = first == 0 ? law.low : edge(from + step * first, from + step * (first - 1));
-    const double high =
-        last == Samples ? law.high : edge(from + step * last, from + step * (last + 1));
-    return significantToward(low, 3, Rounding::Up) + " to " +
-           significantToward(high, 3, Rounding::Down) + " " + infoOf(b).units.front().symbol;
+    const Failures atLow = failuresAt(from);
+    const Failures atHigh = failuresAt(to);
+    if (atLow & atHigh)
+        return {};
+    const auto edge = [&](double outside, double inside, Failures failing) {
+        for (int i = 0; i < 64; ++i) {
+            const double middle = (inside + outside) / 2;
+            (failuresAt(middle) & failing ? outside : inside) = middle;
+        }
+        return inside;
+    };
+    const double lowInside = atLow ? edge(from, to, atLow) : from;
+    const double highInside = atHigh ? edge(to, from, atHigh) : to;
+    if (lowInside > highInside || failuresAt(lowInside) || failuresAt(highInside))
+        return {};
+    const double low = atLow ? valueAlong(b, lowInside) : law.low;
+    const double high = atHigh ? valueAlong(b, highInside) : law.high;
+    std::string lowText, highText;
+    for (int figures = 3; figures <= 17; ++figures) {
+        lowText = significantToward(low, figures, Rounding::Up);
+        highText = significantToward(high, figures, Rounding::Down);
+        // In order, and a stretch still named as one.
+        if (numberOf(lowText) < numberOf(highText) ||
+            (numberOf(lowText) == numberOf(highText) && low == high))
+            break;
+    }
+    return shortest(numberOf(lowText)) + " to " + echoOf(b, numberOf(highText));
 }
 } // namespace
 
@@ -173,11 +248,11 @@ Solved solve(const Asked &asked)
     }
     const double va = *asked.knowns[std::size_t(a)];
     const double vb = *asked.knowns[std::size_t(b)];
-    s.answer = attempt(a, va, b, vb, asked.efficiency);
-    if (s.answer)
+    s.solution = attempt(a, va, b, vb, asked.efficiency).solution;
+    if (s.solution)
         return s;
     s.refused = b;
-    const std::string given0 = "with a " + lowerName(a) + " of " + withUnit(a, va);
+    const std::string given0 = "with a " + lowerName(a) + " of " + echoOf(a, va);
     const std::string reach = reachFor(a, va, b, asked.efficiency);
     s.refusal = reach.empty() ? "No " + lowerName(b) + " can be set " + given0 + " on these scales."
                               : "The window cannot show this " + lowerName(b) + " " + given0 +
@@ -185,4 +260,4 @@ Solved solve(const Asked &asked)
     return s;
 }
 
-} // namespace Module1
+} // namespace asking

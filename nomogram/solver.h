@@ -14,6 +14,10 @@
 // given neither, the diameter and the frequency that stand aligned on both
 // nomograms at once. Nothing here is a formula of the physics: every step
 // goes through the scales' and the sliders' laws of nomogram/reading.h.
+//
+// A known is taken only where the window, with the sliders set, reads it
+// back as a number: that one rule narrows every range a refusal names to
+// what the scales show.
 
 #include "nomogram/quantities.h"
 
@@ -21,10 +25,8 @@
 #include <optional>
 #include <string>
 
-namespace Module1
+namespace asking
 {
-
-constexpr double DefaultEfficiency = 55;
 
 // The knowns in their base units; the efficiency counts for the gain only.
 struct Asked {
@@ -38,8 +40,9 @@ struct Asked {
     }
 };
 
-struct Answer {
-    Quantity first; // what the answer came from, in the dialog's order
+// The dish two knowns fix, as the window shows it.
+struct Solution {
+    Quantity first; // what it came from, in the dialog's order
     Quantity second;
     int upper;
     std::optional<int> lower; // empty: the lower slider cannot reach the dish
@@ -48,11 +51,11 @@ struct Answer {
 };
 
 struct Solved {
-    std::optional<Answer> answer;
-    std::string refusal;             // one sentence, when there is no answer
+    std::optional<Solution> solution;
+    std::string refusal;             // one sentence, when there is no solution
     std::optional<Quantity> refused; // the known the refusal is about, if one
 };
 
 Solved solve(const Asked &asked);
 
-} // namespace Module1
+} // namespace asking

@@ -3,7 +3,7 @@
 
 #include "nomogram/typedtext.h"
 
-namespace Module1
+namespace asking
 {
 
 namespace
@@ -60,4 +60,4 @@ std::string quoteOf(const std::string &text)
     return shown;
 }
 
-} // namespace Module1
+} // namespace asking

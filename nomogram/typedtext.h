@@ -10,7 +10,7 @@
 
 #include <string>
 
-namespace Module1
+namespace asking
 {
 
 // Longer than any number with a unit anyone types, and short enough to quote.
@@ -24,4 +24,4 @@ int characters(const std::string &text);
 // At most 16 characters of the text, the last an ellipsis when it is longer.
 std::string quoteOf(const std::string &text);
 
-} // namespace Module1
+} // namespace asking

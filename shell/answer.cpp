@@ -7,25 +7,16 @@
 #include "nomogram/readingtext.h"
 #include "nomogram/solver.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
-namespace Module1
+namespace asking
 {
 
-namespace
-{
-// Where start-up puts the lower slider: it stays there when it cannot reach
-// the dish, as after a Set in the window. The text does not depend on it.
-constexpr int StartUpValue = 16380;
+using namespace Module1;
 
-int refuse(const std::string &line)
-{
-    std::fprintf(stderr, "dravicon: %s\n", line.c_str());
-    return 2;
-}
-} // namespace
-
-int answer(const AnswerAsked &asked)
+Reply replyTo(const AnswerAsked &asked)
 {
     Asked knowns;
     for (int i = 0; i < QuantityCount; ++i) {
@@ -35,29 +26,51 @@ int answer(const AnswerAsked &asked)
         const TypedValue read = readTyped(asked.typed[std::size_t(i)], q);
         const std::string takes = std::string(infoOf(q).option) + " takes " + takesText(q);
         if (read.empty)
-            return refuse(takes + "; it was given none");
+            return {{}, takes + "; it was given none"};
         if (!read.value)
-            return refuse(takes + "; " + read.problem);
+            return {{}, takes + "; " + read.problem};
         if (q == Quantity::Efficiency)
             knowns.efficiency = *read.value;
         else
             knowns.with(q, *read.value);
     }
     const Solved solved = solve(knowns);
-    if (!solved.answer)
-        return refuse(solved.refused
-                          ? std::string(infoOf(*solved.refused).option) + ": " + solved.refusal
-                          : solved.refusal);
-    const Answer &a = *solved.answer;
+    if (!solved.solution)
+        return {{},
+                solved.refused ? std::string(infoOf(*solved.refused).option) + ": " + solved.refusal
+                               : solved.refusal};
+    const Solution &a = *solved.solution;
     const SetEntry entry{a.first,          *knowns.knowns[std::size_t(a.first)],
                          a.second,         *knowns.knowns[std::size_t(a.second)],
                          a.diameter,       a.frequency,
                          knowns.efficiency};
+    // Where the lower slider cannot reach the dish it stays where start-up
+    // put it, as after a Set in the window; the text does not depend on it.
     const TakenSet set{entry, a.upper, a.lower.value_or(StartUpValue), a.lower.has_value()};
     const Described described = describe(set.upper, set.lower, set);
-    const std::string text = asked.json ? readingsJson(described) : copiedText(described);
-    std::fputs(text.c_str(), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return {asked.json ? readingsJson(described) : copiedText(described), {}};
 }
 
-} // namespace Module1
+int writeOut(const std::string &text)
+{
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+    // The data may wait in the buffer until the flush: only it tells.
+    if (std::fflush(stdout) == 0 && written)
+        return Answered;
+    const int reason = errno;
+    std::fprintf(stderr, "dravicon: cannot write to standard output: %s\n",
+                 reason ? std::strerror(reason) : "the write failed");
+    return NotWritten;
+}
+
+int printReply(const Reply &reply)
+{
+    if (!reply.refusal.empty()) {
+        std::fprintf(stderr, "dravicon: %s\n", reply.refusal.c_str());
+        return Refused;
+    }
+    return writeOut(reply.readings);
+}
+
+} // namespace asking

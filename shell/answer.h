@@ -12,7 +12,7 @@
 #include <array>
 #include <string>
 
-namespace Module1
+namespace asking
 {
 
 struct AnswerAsked {
@@ -21,9 +21,27 @@ struct AnswerAsked {
     bool json = false;
 };
 
-// Prints the answer on standard output (status 0), or one line on standard
-// error naming the option and what it takes, or why the two quantities give
-// no dish (status 2).
-int answer(const AnswerAsked &asked);
+// One entry answered: the readings to print, or the line that refuses it,
+// naming the option and what it takes, or why the two quantities give no
+// dish.
+struct Reply {
+    std::string readings;
+    std::string refusal; // empty when the readings are there
+};
 
-} // namespace Module1
+Reply replyTo(const AnswerAsked &asked);
+
+// Exit statuses, as the manual page lists them.
+constexpr int Answered = 0;
+constexpr int Refused = 2;
+constexpr int NotWritten = 3;
+
+// Writes the text on standard output whole: Answered, or NotWritten after
+// one line on standard error naming the reason.
+int writeOut(const std::string &text);
+
+// Prints the reply: the readings on standard output, or the refusal as one
+// line on standard error (Refused).
+int printReply(const Reply &reply);
+
+} // namespace asking

@@ -3,6 +3,7 @@
 
 #include "shell/commandline.h"
 
+#include "nomogram/readingtext.h"
 #include "shell/answer.h"
 #include "shell/ownoptions.h"
 #include "shell/version.h"
@@ -13,47 +14,71 @@
 #include <utility>
 #include <vector>
 
-namespace Module1
+namespace asking
 {
 
 namespace
 {
-enum class Answer { Help, Version, Quantity, Json };
+// What an option asks the program to do.
+enum class Role { Help, Version, Quantity, Json };
 
 struct ProgramOption {
     OwnOption option;
-    const char *meaning; // in the usage
-    Answer answer;
-    Quantity quantity = Quantity::Diameter; // for Answer::Quantity
+    std::string meaning; // in the usage
+    Role role;
+    Quantity quantity = Quantity::Diameter; // for Role::Quantity
 };
 
-const std::vector<ProgramOption> ProgramOptions = {
-    {{{"h", "help", "?"}, {}}, "show this help and exit", Answer::Help},
-    {{{"v", "version"}, {}}, "show the version and exit", Answer::Version},
-    {{{"diameter"}, "D"},
-     "antenna diameter: m (default), cm, mm, ft, in",
-     Answer::Quantity,
-     Quantity::Diameter},
-    {{{"frequency"}, "F"},
-     "frequency: GHz (default), MHz, kHz, Hz",
-     Answer::Quantity,
-     Quantity::Frequency},
-    {{{"gain"}, "G"}, "gain in dBi at the efficiency", Answer::Quantity, Quantity::Gain},
-    {{{"efficiency"}, "E"},
-     "aperture efficiency in %, 55 if not given",
-     Answer::Quantity,
-     Quantity::Efficiency},
-    {{{"beamwidth"}, "B"},
-     "3 dB beamwidth: deg (default) or \u00b0",
-     Answer::Quantity,
-     Quantity::Beamwidth3dB},
-    {{{"beamwidth-10db"}, "B"},
-     "10 dB beamwidth: deg (default) or \u00b0",
-     Answer::Quantity,
-     Quantity::Beamwidth10dB},
-    {{{"range"}, "R"}, "far-field range: m (default), km, ft", Answer::Quantity, Quantity::Range},
-    {{{"json"}, {}}, "print the readings as one JSON object", Answer::Json},
-};
+// "antenna diameter: m (default), cm, mm, ft or in"
+std::string withUnits(const char *what, Quantity quantity)
+{
+    const std::string units = unitList(quantity);
+    const std::string base = infoOf(quantity).units.front().symbol;
+    if (units == base)
+        return std::string(what) + " in " + base;
+    return std::string(what) + ": " + base + " (default)" + units.substr(base.size());
+}
+
+// Made when first asked for, since the quantities' table it reads may not
+// be made yet while the program's statics are.
+const std::vector<ProgramOption> &programOptions()
+{
+    static const std::vector<ProgramOption> options = {
+        {{{"h", "help", "?"}, {}}, "show this help and exit", Role::Help},
+        {{{"v", "version"}, {}}, "show the version and exit", Role::Version},
+        {{{"diameter"}, "D"},
+         withUnits("antenna diameter", Quantity::Diameter),
+         Role::Quantity,
+         Quantity::Diameter},
+        {{{"frequency"}, "F"},
+         withUnits("frequency", Quantity::Frequency),
+         Role::Quantity,
+         Quantity::Frequency},
+        {{{"gain"}, "G"},
+         withUnits("gain", Quantity::Gain) + " at the efficiency",
+         Role::Quantity,
+         Quantity::Gain},
+        {{{"efficiency"}, "E"},
+         withUnits("aperture efficiency", Quantity::Efficiency) + ", " +
+             Module1::shortest(DefaultEfficiency) + " if not given",
+         Role::Quantity,
+         Quantity::Efficiency},
+        {{{"beamwidth"}, "B"},
+         withUnits("3 dB beamwidth", Quantity::Beamwidth3dB),
+         Role::Quantity,
+         Quantity::Beamwidth3dB},
+        {{{"beamwidth-10db"}, "B"},
+         withUnits("10 dB beamwidth", Quantity::Beamwidth10dB),
+         Role::Quantity,
+         Quantity::Beamwidth10dB},
+        {{{"range"}, "R"},
+         withUnits("far-field range", Quantity::Range),
+         Role::Quantity,
+         Quantity::Range},
+        {{{"json"}, {}}, "print the readings as one JSON object", Role::Json},
+    };
+    return options;
+}
 
 // An option's names as the usage shows them: a letter after one dash, a
 // word after two.
@@ -65,50 +90,49 @@ std::string shownNames(const OwnOption &option)
     return option.value.empty() ? shown : shown + " " + option.value;
 }
 
-void printUsage()
+std::string usage()
 {
-    std::printf("Usage: dravicon [option...]\n"
-                "A slide rule on screen for the first-order design of dish antennas.\n"
-                "\n"
-                "Options:\n");
+    std::string text = "Usage: dravicon [option...]\n"
+                       "A slide rule on screen for the first-order design of dish antennas.\n"
+                       "\n"
+                       "Options:\n";
     std::size_t width = 0;
-    for (const ProgramOption &entry : ProgramOptions)
+    for (const ProgramOption &entry : programOptions())
         width = std::max(width, shownNames(entry.option).size());
-    for (const ProgramOption &entry : ProgramOptions)
-        std::printf("  %-*s  %s\n", int(width), shownNames(entry.option).c_str(), entry.meaning);
-    std::printf("\n"
-                "Given two quantities (and the efficiency with a gain), prints the readings\n"
-                "that Copy readings gives for them in the window, and opens no window:\n"
-                "  dravicon --diameter 90cm --frequency 12GHz\n"
-                "  dravicon --gain 40 --frequency 12 --efficiency 60 --json\n"
-                "\n"
-                "Qt's own options are taken too, among them -platform name, -display :N,\n"
-                "-style name, -qwindowtitle text and -qwindowgeometry WxH+X+Y. The manual\n"
-                "page dravicon(1) lists them all, and the keys and mouse actions.\n");
+    for (const ProgramOption &entry : programOptions()) {
+        const std::string names = shownNames(entry.option);
+        text += "  " + names + std::string(width - names.size(), ' ') + "  " + entry.meaning + "\n";
+    }
+    return text + "\n"
+                  "Given two quantities (and the efficiency with a gain), prints the readings\n"
+                  "that Copy readings gives for them in the window, and opens no window:\n"
+                  "  dravicon --diameter 90cm --frequency 12GHz\n"
+                  "  dravicon --gain 40 --frequency 12 --efficiency 60 --json\n"
+                  "\n"
+                  "Qt's own options are taken too, among them -platform name, -display :N,\n"
+                  "-style name, -qwindowtitle text and -qwindowgeometry WxH+X+Y. The manual\n"
+                  "page dravicon(1) lists them all, and the keys and mouse actions.\n";
 }
 
 int refuse(const std::string &what)
 {
     std::fprintf(stderr, "dravicon: %s; see dravicon --help\n", what.c_str());
-    return 2;
+    return Refused;
 }
 
 int answerFrom(const GivenOptions &own)
 {
     AnswerAsked asked;
     for (const GivenOption &given : own.given) {
-        const ProgramOption &entry = ProgramOptions[given.option];
-        if (entry.answer == Answer::Json) {
+        const ProgramOption &entry = programOptions()[given.option];
+        if (entry.role == Role::Json) {
             asked.json = true;
-        } else if (entry.answer == Answer::Quantity) {
-            const auto i = std::size_t(entry.quantity);
-            if (asked.given[i])
-                return refuse("--" + entry.option.names.front() + " is given twice");
-            asked.given[i] = true;
-            asked.typed[i] = given.value;
+        } else if (entry.role == Role::Quantity) {
+            asked.given[std::size_t(entry.quantity)] = true;
+            asked.typed[std::size_t(entry.quantity)] = given.value;
         }
     }
-    return answer(asked);
+    return printReply(replyTo(asked));
 }
 } // namespace
 
@@ -121,25 +145,23 @@ CommandLine readCommandLine(int argc, char **argv)
         return commandLine;
     }
     std::vector<OwnOption> table;
-    for (const ProgramOption &entry : ProgramOptions)
+    for (const ProgramOption &entry : programOptions())
         table.push_back(entry.option);
     const GivenOptions own = readOwnOptions(sorted.rest, table);
     if (!own.refusal.empty()) {
         commandLine.status = refuse(own.refusal);
         return commandLine;
     }
-    const auto asked = [&own](Answer answer) {
-        return std::any_of(own.given.begin(), own.given.end(), [answer](const GivenOption &given) {
-            return ProgramOptions[given.option].answer == answer;
+    const auto asked = [&own](Role role) {
+        return std::any_of(own.given.begin(), own.given.end(), [role](const GivenOption &given) {
+            return programOptions()[given.option].role == role;
         });
     };
-    if (asked(Answer::Help)) {
-        printUsage();
-        commandLine.status = 0;
-    } else if (asked(Answer::Version)) {
-        std::printf("dravicon %s\n", VersionNumber);
-        commandLine.status = 0;
-    } else if (asked(Answer::Quantity) || asked(Answer::Json)) {
+    if (asked(Role::Help)) {
+        commandLine.status = writeOut(usage());
+    } else if (asked(Role::Version)) {
+        commandLine.status = writeOut(std::string("dravicon ") + Module1::VersionNumber + "\n");
+    } else if (asked(Role::Quantity) || asked(Role::Json)) {
         commandLine.status = answerFrom(own);
     } else {
         commandLine.qt = std::move(sorted.qt);
@@ -147,4 +169,4 @@ CommandLine readCommandLine(int argc, char **argv)
     return commandLine;
 }
 
-} // namespace Module1
+} // namespace asking

@@ -8,7 +8,7 @@
 
 #include "toolkit/qtoptions.h"
 
-namespace Module1
+namespace asking
 {
 
 struct CommandLine {
@@ -19,8 +19,9 @@ struct CommandLine {
 };
 
 // Prints the usage for --help and the version for --version on standard
-// output (status 0); an option or argument the program does not know, or an
-// option written wrongly, is named in one line on standard error (status 2).
+// output (status 0, or 3 when it cannot be written); an option or argument
+// the program does not know, or an option written wrongly, is named in one
+// line on standard error (status 2).
 CommandLine readCommandLine(int argc, char **argv);
 
-} // namespace Module1
+} // namespace asking

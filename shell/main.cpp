@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "nomogram/module1.h"
+#include "nomogram/reading.h"
 #include "shell/main.h"
 #include "procedure/procedure.h"
 #include "shell/tovrin.h"
@@ -31,8 +32,8 @@ void MAIN()
     statement([] { PICF(); });
     statement([] { PICG(); });
     statement([] { PICH(); });
-    statement([&] { w.scrSCROLL.setValue(16380); });
-    statement([&] { w.scrSCROLL2.setValue(16380); });
+    statement([&] { w.scrSCROLL.setValue(StartUpValue); });
+    statement([&] { w.scrSCROLL2.setValue(StartUpValue); });
     statement([&] { w.form.Show(); });
 }
 

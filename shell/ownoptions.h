@@ -5,13 +5,16 @@
 
 // The program's own options, read from what Qt leaves of the command line.
 // A name is written with one dash or two, as Qt's are; a value follows as the
-// next argument or joined by '=' (--diameter 90cm, --diameter=90cm).
+// next argument or joined by '=' (--diameter 90cm, --diameter=90cm). A next
+// argument that is written as an option (--gain, -v) is not taken as a
+// value, one that is written as a number (-3, +1.5, -.5) is. "--" ends the
+// options.
 
 #include <cstddef>
 #include <string>
 #include <vector>
 
-namespace Module1
+namespace asking
 {
 
 struct OwnOption {
@@ -33,9 +36,10 @@ struct GivenOptions {
     std::string refusal;
 };
 
-// Refuses at the first unknown option, missing or unexpected value, or
-// argument that is no option.
+// Refuses at the first unknown option, missing or unexpected value,
+// argument that is no option, or option given a second time, under any of
+// its names.
 GivenOptions readOwnOptions(const std::vector<std::string> &arguments,
                             const std::vector<OwnOption> &table);
 
-} // namespace Module1
+} // namespace asking

@@ -16,6 +16,8 @@
 namespace Module1
 {
 
+using namespace asking;
+
 namespace
 {
 TypedEntry typedEntry(const std::vector<std::string> &typed)

@@ -100,8 +100,8 @@ refusals=(
     "--diameter= --frequency 1|dravicon: missing value after '--diameter'; see dravicon --help"
     "--gain 40 --beamwidth 2|dravicon: --beamwidth: The gain and the 3 dB beamwidth both fix D·f, the upper slider: give one of them with the diameter, the frequency or the far-field range."
     "--diameter 1|dravicon: Give one more of the diameter, frequency, gain, 3 dB beamwidth, 10 dB beamwidth and far-field range: the diameter alone does not fix a dish."
-    "--diameter 100 --frequency 50|dravicon: --frequency: The window cannot show this frequency with a diameter of 100 m: it shows 0.0100 to 11.6 GHz."
-    "--diameter 1 --diameter 2|dravicon: --diameter is given twice; see dravicon --help"
+    "--diameter 100 --frequency 50|dravicon: --frequency: The window cannot show this frequency with a diameter of 100 m: it shows 0.01 to 11.6 GHz."
+    "--diameter 1 --diameter 2|dravicon: '--diameter' is given twice; see dravicon --help"
     "--json|dravicon: Give two of diameter, frequency, gain, 3 dB beamwidth, 10 dB beamwidth and far-field range."
 )
 for entry in "${refusals[@]}"; do

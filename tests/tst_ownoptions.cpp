@@ -10,11 +10,13 @@
 // The program's own options as the shell reads them, against a table with one
 // option that takes no value and one that does, written as the program's own
 // are: a letter or a word, with one dash or two, a value as the next argument
-// or after '='. The e2e_cli script runs the real table.
+// or after '='; a next argument written as an option is none's value, one
+// written as a number is; "--" ends the options; no option twice. The
+// e2e_cli script runs the real table.
 
 namespace
 {
-const std::vector<Module1::OwnOption> Table = {
+const std::vector<asking::OwnOption> Table = {
     {{"v", "version"}, {}},
     {{"d", "diameter"}, "LENGTH"},
 };
@@ -34,8 +36,20 @@ const Row Rows[] = {
     {"--diameter=90cm", "1=90cm"},
     {"-d=1.2m", "1=1.2m"},
     {"--diameter a=b", "1=a=b"},
-    {"-d -v", "1=-v"},
-    {"-d 2m -v --diameter=3m", "1=2m 0= 1=3m"},
+    {"-d 2m -v", "1=2m 0="},
+    {"-d -2m -v", "1=-2m 0="},
+    {"-d +2m", "1=+2m"},
+    {"-d .5", "1=.5"},
+    {"-d -.5", "1=-.5"},
+    {"-d=-v", "1=-v"},
+    {"-d -v", "missing value after '-d'"},
+    {"--diameter --version", "missing value after '--diameter'"},
+    {"-d --", "missing value after '-d'"},
+    {"-d 2m -v --diameter=3m", "'--diameter' is given twice"},
+    {"-v --version", "'--version' is given twice"},
+    {"-d 2m --", "1=2m"},
+    {"-d 2m -- -v", "unexpected argument '-v'"},
+    {"-- --", "unexpected argument '--'"},
     {"--diameter", "missing value after '--diameter'"},
     {"-d=", "missing value after '-d'"},
     {"--version=2", "unexpected value after '--version'"},
@@ -51,11 +65,11 @@ QString readBack(const QString &arguments)
     std::vector<std::string> given;
     for (const QString &argument : arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         given.push_back(argument.toStdString());
-    const Module1::GivenOptions read = Module1::readOwnOptions(given, Table);
+    const asking::GivenOptions read = asking::readOwnOptions(given, Table);
     if (!read.refusal.empty())
         return QString::fromStdString(read.refusal);
     QStringList options;
-    for (const Module1::GivenOption &option : read.given)
+    for (const asking::GivenOption &option : read.given)
         options
             << QStringLiteral("%1=%2").arg(option.option).arg(QString::fromStdString(option.value));
     return options.join(QLatin1Char(' '));

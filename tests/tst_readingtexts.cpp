@@ -20,6 +20,7 @@
 namespace
 {
 using namespace Module1;
+using namespace asking;
 
 double parsed(const std::string &text)
 {

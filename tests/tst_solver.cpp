@@ -20,6 +20,7 @@
 namespace
 {
 using namespace Module1;
+using namespace asking;
 using Q = Quantity;
 
 struct Dish {
@@ -104,7 +105,7 @@ Asked ask(Q a, double va, Q b, double vb)
 }
 } // namespace
 
-Q_DECLARE_METATYPE(Module1::Quantity)
+Q_DECLARE_METATYPE(asking::Quantity)
 
 class SolverTest : public QObject
 {
@@ -140,8 +141,8 @@ private slots:
         QFETCH(double, frequency);
         const Dish dish{diameter, frequency};
         const Solved s = solve(ask(a, physics(a, dish), b, physics(b, dish)));
-        QVERIFY2(s.answer, s.refusal.c_str());
-        const Answer &answer = *s.answer;
+        QVERIFY2(s.solution, s.refusal.c_str());
+        const Solution &answer = *s.solution;
         QCOMPARE(answer.first, a);
         QCOMPARE(answer.second, b);
 
@@ -220,7 +221,7 @@ private slots:
         QFETCH(Asked, asked);
         QFETCH(QString, refusal);
         const Solved s = solve(asked);
-        QVERIFY(!s.answer);
+        QVERIFY(!s.solution);
         QCOMPARE(QString::fromStdString(s.refusal), refusal);
     }
 
@@ -241,13 +242,29 @@ private slots:
             << Q::Frequency << 0.01 << Q::Range << 9000.0
             << "The window cannot show this far-field range with a frequency of 0.01 GHz: it "
                "shows ";
+        QTest::newRow("a stretch narrower than three figures")
+            << Q::Gain << 69.766 << Q::Range << 2.0
+            << "The window cannot show this far-field range with a gain of 69.766 dBi: it shows ";
+        QTest::newRow("a beamwidth at the scale's end that reads beyond it once set")
+            << Q::Frequency << 1.0 << Q::Beamwidth3dB << 100.0
+            << "The window cannot show this 3 dB beamwidth with a frequency of 1 GHz: it shows ";
+        QTest::newRow("a beamwidth at the other end")
+            << Q::Frequency << 10.0 << Q::Beamwidth3dB << 0.03
+            << "The window cannot show this 3 dB beamwidth with a frequency of 10 GHz: it shows ";
+        QTest::newRow("a gain of 0 dBi, on the scale's end")
+            << Q::Diameter << 1.0 << Q::Gain << 0.0
+            << "The window cannot show this gain with a diameter of 1 m: it shows ";
+        QTest::newRow("a 10 dB beamwidth a hair inside the scale's end")
+            << Q::Diameter << 1.0 << Q::Beamwidth10dB << 99.99
+            << "The window cannot show this 10 dB beamwidth with a diameter of 1 m: it shows ";
         QTest::newRow("a gain with a range, no dish on the scales")
             << Q::Gain << 70.0 << Q::Range << 2.0
             << "No far-field range can be set with a gain of 70 dBi on these scales.";
     }
     // Refused with the stretch of the second known the window can show with
-    // the first as given; both ends of it are taken, and a little beyond
-    // either is refused.
+    // the first as given, its ends in order and apart however narrow it is;
+    // both ends of it are taken and read back as numbers, and a little
+    // beyond either is refused.
     void beyondWhatTheWindowShows()
     {
         QFETCH(Q, a);
@@ -256,7 +273,7 @@ private slots:
         QFETCH(double, vb);
         QFETCH(QString, start);
         const Solved s = solve(ask(a, va, b, vb));
-        QVERIFY(!s.answer);
+        QVERIFY(!s.solution);
         QCOMPARE(s.refused, std::optional<Q>(b));
         const QString refusal = QString::fromStdString(s.refusal);
         QVERIFY2(refusal.startsWith(start), qPrintable(refusal));
@@ -269,13 +286,24 @@ private slots:
         const double low = ends[0].toDouble();
         const double high = ends[1].toDouble();
         QVERIFY(low < high);
-        QVERIFY2(solve(ask(a, va, b, low)).answer, qPrintable(refusal));
-        QVERIFY2(solve(ask(a, va, b, high)).answer, qPrintable(refusal));
+        QVERIFY2(solve(ask(a, va, b, low)).solution, qPrintable(refusal));
+        QVERIFY2(solve(ask(a, va, b, high)).solution, qPrintable(refusal));
+        // Taken, each end reads back as a number where the window shows it.
+        for (const double end : {low, high}) {
+            const Solution taken = *solve(ask(a, va, b, end)).solution;
+            const Readings r = readingsAt(taken.upper, taken.lower.value_or(StartUpValue));
+            const std::optional<double> read = b == Q::Gain            ? r.gainAt(Efficiency)
+                                               : b == Q::Beamwidth3dB  ? r.beamwidth3dB
+                                               : b == Q::Beamwidth10dB ? r.beamwidth10dB
+                                               : b == Q::Range         ? r.farFieldRange
+                                                                       : std::optional<double>(end);
+            QVERIFY2(read, qPrintable(QString::number(end, 'g', 17)));
+        }
         const ScaleLaw &law = infoOf(b).law;
         if (low * 0.99 >= law.low)
-            QVERIFY(!solve(ask(a, va, b, low * 0.99)).answer);
+            QVERIFY(!solve(ask(a, va, b, low * 0.99)).solution);
         if (high * 1.01 <= law.high)
-            QVERIFY(!solve(ask(a, va, b, high * 1.01)).answer);
+            QVERIFY(!solve(ask(a, va, b, high * 1.01)).solution);
     }
 };
 

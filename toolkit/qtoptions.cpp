@@ -93,6 +93,12 @@ SortedArguments takeQtOptions(int argc, const char *const *argv)
     if (argc > 0)
         sorted.qt.arguments.emplace_back(argv[0]);
     for (int i = 1; i < argc; ++i) {
+        // "--" ends the options, Qt's as well as the program's: the program
+        // is told what follows, to refuse or take as no option.
+        if (std::strcmp(argv[i], "--") == 0) {
+            sorted.rest.insert(sorted.rest.end(), argv + i, argv + argc);
+            break;
+        }
         const Written written = read(argv[i]);
         if (!written.option) {
             sorted.rest.emplace_back(argv[i]);

@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "support/setdialog.h"
+
+#include "support/testsupport.h"
+#include "toolkit/retainedview.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <cmath>
+
+namespace setdialog
+{
+
+namespace
+{
+// What the dialog's labels show: each as plain text, and all of its text.
+void readLabels(QWidget *dialog, Seen &seen)
+{
+    for (QLabel *label : dialog->findChildren<QLabel *>()) {
+        if (label->textFormat() != Qt::PlainText)
+            seen.richText << label->objectName();
+        if (label->isVisibleTo(dialog) && !label->text().isEmpty()) {
+            const QSize needed = label->wordWrap()
+                                     ? QSize(label->width(), label->heightForWidth(label->width()))
+                                     : label->fontMetrics().size(0, label->text());
+            if (needed.width() > label->contentsRect().width() ||
+                needed.height() > label->contentsRect().height())
+                seen.cutOff << label->text();
+        }
+    }
+}
+} // namespace
+
+QStringList entryOf(std::initializer_list<std::pair<Field, const char *>> typed)
+{
+    QStringList list;
+    for (int i = 0; i < Fields; ++i)
+        list << QString();
+    for (const auto &[field, text] : typed)
+        list[field] = QString::fromUtf8(text);
+    return list;
+}
+
+QStringList none()
+{
+    return entryOf({});
+}
+
+void startProgram()
+{
+    testsupport::startProgram();
+    QWidget *window = Module1::tovrin().form.widget();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void slidersAtStartUp()
+{
+    Module1::tovrin().scrSCROLL.setValue(StartUp);
+    Module1::tovrin().scrSCROLL2.setValue(StartUp);
+}
+
+void pressOnPage(const QKeySequence &key)
+{
+    // The window takes back the activation the dialog had.
+    QWidget *window = Module1::tovrin().form.widget();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *focus = Module1::tovrin().scrSCROLL.bar();
+    focus->setFocus();
+    QTest::keySequence(focus, key);
+}
+
+Seen enter(const QStringList &entry)
+{
+    Seen seen;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        if (!dialog || !dialog->isVisible())
+            return;
+        poll.stop();
+        const auto field = [dialog](int i) {
+            return dialog->findChild<QLineEdit *>(QStringLiteral("field%1").arg(i));
+        };
+        seen.firstFocused =
+            QTest::qWaitFor([&] { return QApplication::focusWidget() == field(0); }, 2000);
+        for (int i = 0; i < Fields; ++i) {
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(focus, Qt::Key_Backspace);
+            QTest::keyClicks(focus, entry.value(i));
+            if (i + 1 < Fields)
+                QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        for (int i = 0; i < Fields; ++i) {
+            seen.typed << field(i)->text();
+            seen.placeholders << field(i)->placeholderText();
+            seen.messages
+                << dialog->findChild<QLabel *>(QStringLiteral("message%1").arg(i))->text();
+            seen.named << QAccessible::queryAccessibleInterface(field(i))->text(QAccessible::Name);
+        }
+        seen.note = dialog->findChild<QLabel *>(QStringLiteral("note"))->text();
+        seen.preview = dialog->findChild<QLabel *>(QStringLiteral("preview"))->text();
+        seen.size = dialog->size();
+        seen.onScreen =
+            dialog->screen()->availableGeometry().contains(dialog->frameGeometry(), true);
+        readLabels(dialog, seen);
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->isDefault())
+                seen.okEnabled = b->isEnabled();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        seen.refused = dialog->isVisible();
+        if (seen.refused)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    });
+    poll.start(10);
+    pressOnPage(QKeySequence(Qt::CTRL | Qt::Key_G));
+    return seen;
+}
+
+QString copied()
+{
+    pressOnPage(QKeySequence::Copy);
+    return QGuiApplication::clipboard()->text();
+}
+
+double numberOf(const QString &text)
+{
+    bool isNumber = false;
+    const double number = text.section(QLatin1Char(' '), 0, 0).toDouble(&isNumber);
+    return isNumber ? number : std::nan("");
+}
+
+double readingOf(const QString &text, const QString &name)
+{
+    for (const QString &line : text.split(QLatin1Char('\n')))
+        if (line.startsWith(name + QStringLiteral(": ")))
+            return numberOf(line.section(QStringLiteral(": "), 1));
+    return std::nan("");
+}
+
+long drawn()
+{
+    return toolkit::PictureBox::drawingOperations() + toolkit::RetainedView::rasterisations();
+}
+
+} // namespace setdialog
