@@ -26,17 +26,17 @@ UPPER, LOWER = "Upper slider", "Lower slider"
 DOES = {
     UPPER: "Slides the frequency, beamwidth and gain scales against the diameter"
     " and efficiency scales.",
-    LOWER: "Slides the lower diameter and far-field range scales against the"
+    LOWER: "Slides the lower diameter and far field range scales against the"
     " lower frequency scale.",
 }
 # The readings at the start-up value, 16380, and two steps of 10 to the left.
 AT_START = {
-    UPPER: "3 dB beamwidth 6.64 deg; 10 dB beamwidth 12.4 deg; Gain at 100 % 30.7 dBi",
-    LOWER: "Far-field range 103 m",
+    UPPER: "3 dB beamwidth 6.64 deg, 10 dB beamwidth 12.4 deg, gain at 100 % 30.7 dBi",
+    LOWER: "Far field range 103 m",
 }
 TWO_LEFT = {
-    UPPER: "3 dB beamwidth 6.60 deg; 10 dB beamwidth 12.3 deg; Gain at 100 % 30.7 dBi",
-    LOWER: "Far-field range 102 m",
+    UPPER: "3 dB beamwidth 6.60 deg, 10 dB beamwidth 12.3 deg, gain at 100 % 30.7 dBi",
+    LOWER: "Far field range 102 m",
 }
 START_VALUE, TWO_LEFT_VALUE = 16380, 16360
 
