@@ -33,6 +33,13 @@ python=/usr/bin/python3
 
 unset QT_LINUX_ACCESSIBILITY_ALWAYS_ON AT_SPI_BUS_ADDRESS SPEECHD_ADDRESS
 
+# Orca 43 starts only where no other Orca of the same user runs, on any
+# display: with the user's own screen reader running, this test cannot.
+if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "SKIP another Orca of this user runs, and Orca starts only once a user"
+    exit 77
+fi
+
 # Ended on exit, each by its own id: Orca, speech-dispatcher, and the bus's
 # process group with what it started on demand.
 bus_pid='' speech_pid='' orca_pid=''
@@ -116,7 +123,7 @@ poll_until 30 socket_ready ||
     fatal "speech-dispatcher did not start: $(tail -3 "$work/speechd.out" "$work"/*.log 2>/dev/null)"
 
 # Orca, without braille, with settings in the test's home.
-orca --user-prefs "$work/orca-prefs" --disable braille --debug-file="$work/orca-debug.txt" \
+LC_ALL=C.UTF-8 orca --user-prefs "$work/orca-prefs" --disable braille --debug-file="$work/orca-debug.txt" \
     >"$work/orca.out" 2>&1 &
 orca_pid=$!
 said()
@@ -128,12 +135,7 @@ poll_until 60 said "Screen reader on" ||
 echo "ok   Orca runs and speaks into the file"
 
 start_program
-xdotool windowfocus --sync "$window"
-# Orca presents the window once it is active: the page and what it shows.
-poll_until 30 said "Nomogram page" ||
-    check "Orca presents the window as it takes the focus" false
-
-"$python" "$support/orca_heard.py" "$app_pid" "$spoken" "$work/heard.txt"
+"$python" "$support/orca_heard.py" "$app_pid" "$window" "$spoken" "$work/heard.txt"
 failures=$((failures + $?))
 
 echo "     what Orca said, step by step:"

@@ -4,10 +4,10 @@
 
 """What a blind user hears from Orca while working the nomogram.
 
-usage: orca_heard.py <pid of dravicon> <file the speech goes to> <log to write>
+usage: orca_heard.py <pid of dravicon> <its window> <file the speech goes to> <log to write>
 
 Run by tests/e2e_orca.sh once Orca runs, speaking into a file, and the
-program shows its window with the keyboard focus. Each step presses keys (or
+program shows its window. Each step presses keys (or
 the mouse) as a user does, waits until Orca has finished speaking, and
 checks the words it said. The readings a step must make Orca say are read
 from the slider's accessible description over AT-SPI, as a screen reader
@@ -185,7 +185,7 @@ def slider_steps(speech, slider, name, steps):
 
 def main():
     global log
-    pid, speech_path, log_path = int(sys.argv[1]), sys.argv[2], sys.argv[3]
+    pid, window, speech_path, log_path = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
     log = open(log_path, "w", encoding="utf-8")
     Atspi.init()
     app = None
@@ -203,6 +203,23 @@ def main():
     if not check("both sliders are found", upper is not None and lower is not None):
         return 1
     speech = Speech(speech_path)
+
+    # The window as it takes the focus: a window ("frame") with its title,
+    # and in it the page as a panel, not as a frame of its own, which a
+    # listener takes for another window.
+    title = fresh(app.get_child_at_index(0)).get_name()
+    page = "Nomogram page panel"
+    heard = speech.step(
+        "the window takes the focus",
+        lambda: subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True),
+        lambda h: spoken_form("Nomogram page") in spoken_form(h),
+    )
+    check(
+        f"the window takes the focus: Orca says '{title} frame', then '{page}'",
+        spoken_form(f"{title} frame") in spoken_form(heard)
+        and spoken_form(page) in spoken_form(heard),
+        heard,
+    )
 
     # Focus: name, role, position and readings.
     for name, slider in (("Upper slider", upper), ("Lower slider", lower)):
