@@ -122,6 +122,8 @@ struct EntryDialog::Widgets {
         note->setText(QString::fromStdString(verdict.note));
         preview->setText(QString::fromStdString(verdict.preview));
         ok->setEnabled(verdict.acceptable);
+        // Said through the window the dialog belongs to: a notification
+        // inside the dialog has Orca read the dialog's title and labels first.
         announce(dialog->parentWidget(), news);
     }
 };
@@ -179,7 +181,7 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vecto
         QObject::connect(qApp, &QApplication::focusChanged, w.dialog,
                          [&w](QWidget *old, QWidget *now) {
                              // As the dialog opens Orca names the first field itself.
-                             if (!old || old->window() != w.dialog)
+                             if (!screenReaderListens() || !old || old->window() != w.dialog)
                                  return;
                              for (const QLineEdit *field : w.fields)
                                  if (field == now)

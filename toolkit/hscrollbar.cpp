@@ -100,7 +100,11 @@ public:
     // What a screen reader says after a step of the user's: the new
     // readings, once. Qt 6.4's description-changed event above carries no
     // text, so it only tells that the description is to be read afresh.
-    void announceReadings() { announce(this, readoutText().toStdString()); }
+    void announceReadings()
+    {
+        if (screenReaderListens())
+            announce(this, readoutText().toStdString());
+    }
 };
 
 // A screen reader's view of the slider: a value interface that reads and sets
