@@ -96,17 +96,17 @@ NomogramPanel::NomogramPanel(toolkit::Container &picPIC)
         "the diameter over the frequency. Moves with the lower slider.");
     picPICH.setAccessibleText("Lower frequency scale",
                               "Frequency in GHz, 0.01 at the left to 100 at the right. Fixed.");
-    picPICF.setAccessibleText("Far-field range scale",
-                              "Far-field range 2D²/λ in metres, 10,000 at the left to 1 at the "
+    picPICF.setAccessibleText("Far field range scale",
+                              "Far field range 2D²/λ in metres, 10,000 at the left to 1 at the "
                               "right. Read the range under the range mark. Moves with the lower "
                               "slider.");
     scrSCROLL.setAccessibleText("Upper slider", "Slides the frequency, beamwidth and gain scales "
                                                 "against the diameter and efficiency scales.");
-    scrSCROLL2.setAccessibleText("Lower slider", "Slides the lower diameter and far-field range "
+    scrSCROLL2.setAccessibleText("Lower slider", "Slides the lower diameter and far field range "
                                                  "scales against the lower frequency scale.");
     lblCursor1.setAccessibleText("3 dB mark", "The 3 dB beamwidth is read under it.");
     lblCursor2.setAccessibleText("10 dB mark", "The 10 dB beamwidth is read under it.");
-    lblCursor3.setAccessibleText("Range mark", "The far-field range is read under it.");
+    lblCursor3.setAccessibleText("Range mark", "The far field range is read under it.");
     lblBreak.setAccessibleText("Separator", "Between the upper and the lower nomogram.");
     s_panel = this;
 }

@@ -122,14 +122,14 @@ std::string pointerText(const ScaleLaw &law, double x)
 
 std::string upperSliderText(const Readings &r)
 {
-    return shortReading("3 dB beamwidth", r.beamwidth3dB, "deg", 3) + "; " +
-           shortReading("10 dB beamwidth", r.beamwidth10dB, "deg", 3) + "; " +
-           shortReading("Gain at 100 %", r.gainAt100, "dBi", 3);
+    return shortReading("3 dB beamwidth", r.beamwidth3dB, "deg", 3) + ", " +
+           shortReading("10 dB beamwidth", r.beamwidth10dB, "deg", 3) + ", " +
+           shortReading("gain at 100 %", r.gainAt100, "dBi", 3);
 }
 
 std::string lowerSliderText(const Readings &r)
 {
-    return shortReading("Far-field range", r.farFieldRange, "m", 3);
+    return shortReading("Far field range", r.farFieldRange, "m", 3);
 }
 
 std::string quantityInText(Quantity quantity, double efficiency)

@@ -35,7 +35,9 @@ std::string significantToward(double value, int figures, Rounding rounding);
 std::string pointerText(const ScaleLaw &law, double x);
 
 // What a slider sets: the upper one the beamwidths and the gain at 100 %, the
-// lower one the far-field range. One line, for a tooltip and a screen reader.
+// lower one the far-field range. One line, for a tooltip and a screen reader,
+// so worded to be spoken: commas between readings and no hyphen, which a
+// screen reader spells out.
 std::string upperSliderText(const Readings &r);
 std::string lowerSliderText(const Readings &r);
 

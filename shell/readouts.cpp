@@ -12,6 +12,7 @@
 #include "toolkit/pagepicture.h"
 #include "toolkit/picturefiledialog.h"
 #include "toolkit/readingaids.h"
+#include "toolkit/screenreader.h"
 
 namespace Module1
 {
@@ -47,6 +48,20 @@ std::vector<toolkit::EntryDialog::Field> setFields()
                           fieldDescription(Quantity(i))});
     }
     return fields;
+}
+
+// What a screen reader says once a Set has moved the sliders: what it was
+// set from, and where the lower slider could not follow.
+std::string setSpoken(const TakenSet &set)
+{
+    const SetEntry &e = set.entry;
+    const auto quantity = [&e](Quantity q, double value) {
+        return quantityInText(q, e.efficiency) + " " + shortest(value) + " " +
+               infoOf(q).units.front().symbol;
+    };
+    return "Set from " + quantity(e.first, e.firstValue) + " and " +
+           quantity(e.second, e.secondValue) + "." +
+           (set.lowerReached ? "" : " Lower slider beyond reach.");
 }
 
 // The preview's lines: what the Set was asked from, ten readings of an
@@ -91,6 +106,7 @@ std::string Readouts::copiedText() const
 void Readouts::copyReadings()
 {
     toolkit::copyToClipboard(copiedText());
+    toolkit::announce(m_window.picPIC, "Readings copied.");
 }
 
 void Readouts::setFromTwoQuantities()
@@ -115,6 +131,7 @@ void Readouts::setFromTwoQuantities()
     m_lastSet = c.set;
     m_lastSet->upper = w.scrSCROLL.Value();
     m_lastSet->lower = w.scrSCROLL2.Value();
+    toolkit::announce(w.picPIC, setSpoken(*m_lastSet));
 }
 
 toolkit::PagePicture Readouts::picture() const
@@ -136,6 +153,8 @@ bool Readouts::savePictureTo(const std::string &path, int pngRatio)
     const std::string failure = picture().save(path, pngRatio);
     if (!failure.empty())
         toolkit::MsgBox("The picture could not be saved as " + path + "\n\n" + failure);
+    else
+        toolkit::announce(m_window.picPIC, "Picture saved.");
     return failure.empty();
 }
 
@@ -144,6 +163,8 @@ void Readouts::copyPicture()
     const std::string failure = picture().copy();
     if (!failure.empty())
         toolkit::MsgBox("The picture could not be copied.\n\n" + failure);
+    else
+        toolkit::announce(m_window.picPIC, "Picture copied.");
 }
 
 void Readouts::printPicture()

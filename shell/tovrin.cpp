@@ -77,19 +77,19 @@ Tovrin::Tovrin()
     scrSCROLL2.onChange(scrSCROLL2_Change);
     scrSCROLL2.onScroll(scrSCROLL2_Scroll);
     picPIC.setAccessibleText("Nomogram page",
-                             "Two slide-rule nomograms: the upper one gives beamwidth and gain "
+                             "Two slide rule nomograms. The upper one gives beamwidth and gain "
                              "from diameter, frequency and efficiency, the lower one the "
-                             "far-field range from diameter and frequency.");
+                             "far field range from diameter and frequency.");
     picPICK.setAccessibleText(
         "Instructions page",
         "The upper nomogram relates the diameter and the frequency of a dish antenna to its gain "
-        "and beamwidth, for a range of aperture efficiencies: set the diameter against the "
+        "and beamwidth, for a range of aperture efficiencies. Set the diameter against the "
         "frequency with the upper slider and read the matching gain and beamwidth. The lower "
-        "nomogram relates the diameter and the frequency to the far-field distance, the range at "
-        "which the beam is properly formed: set the diameter against the frequency with the lower "
-        "slider and read the matching far-field distance.");
+        "nomogram relates the diameter and the frequency to the far field distance, the range at "
+        "which the beam is properly formed. Set the diameter against the frequency with the lower "
+        "slider and read the matching far field distance.");
     picPICJ.setAccessibleText("Company information page",
-                              "The maker's name, products and contact details: Tovrin, dish "
+                              "The maker's name, products and contact details. Tovrin, dish "
                               "antennas, tovrin.example.");
     cmdInstr.setAccessibleText("Instructions", "Shows the instructions page.");
     cmdInfo.setAccessibleText("Company Info", "Shows the company information page.");

@@ -5,7 +5,8 @@
 # What a screen reader gets from the built program over the real AT-SPI bus:
 # both sliders with their readings in the description and their numeric
 # value, and, as keys move a slider, the events that announce the new value
-# and readings (tests/support/atspi_sliders.py). Accessibility is turned on
+# and readings, and the notification that carries them to Orca
+# (tests/support/atspi_sliders.py); e2e_orca.sh checks what Orca then says. Accessibility is turned on
 # the way a screen reader turns it on, on a session bus of the test's own, so
 # the program has to find the accessibility bus by itself; then it has to
 # close cleanly with the bridge running.

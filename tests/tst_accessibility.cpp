@@ -202,12 +202,12 @@ private slots:
         QTest::addColumn<QString>("atStartUp");
         QTest::addColumn<QString>("twoStepsLeft");
         QTest::newRow("upper") << true
-                               << "3 dB beamwidth 6.64 deg; 10 dB beamwidth 12.4 deg; Gain at "
+                               << "3 dB beamwidth 6.64 deg, 10 dB beamwidth 12.4 deg, gain at "
                                   "100 % 30.7 dBi. Slides the frequency"
-                               << "3 dB beamwidth 6.60 deg; 10 dB beamwidth 12.3 deg; Gain at "
+                               << "3 dB beamwidth 6.60 deg, 10 dB beamwidth 12.3 deg, gain at "
                                   "100 % 30.7 dBi. Slides the frequency";
-        QTest::newRow("lower") << false << "Far-field range 103 m. Slides the lower diameter"
-                               << "Far-field range 102 m. Slides the lower diameter";
+        QTest::newRow("lower") << false << "Far field range 103 m. Slides the lower diameter"
+                               << "Far field range 102 m. Slides the lower diameter";
     }
     // The readings stand in front of what the slider does from start-up on,
     // and follow the slider's keys. That a screen reader is told of each new

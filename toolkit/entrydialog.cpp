@@ -5,16 +5,20 @@
 
 #include "toolkit/events.h"
 #include "toolkit/form.h"
+#include "toolkit/screenreader.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QVersionNumber>
 
 namespace toolkit
 {
@@ -52,6 +56,25 @@ QLabel *messageLabel(QWidget *parent, const QString &objectName)
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
 }
+
+// Qt 6.4's bridge tells of the caret in a field before it tells that the
+// field has the focus, and Orca 43 then says nothing of the field: there the
+// field is named by an announcement. A later bridge is left to speak for
+// itself, so that Orca does not say the field twice.
+bool fieldsAnnounced()
+{
+    return QLibraryInfo::version() < QVersionNumber(6, 5);
+}
+
+// A field as a screen reader names it when it takes the focus: its label,
+// what is typed in it and what it takes, or why it cannot be taken.
+std::string spokenField(const QLineEdit *field)
+{
+    QString text = field->accessibleName();
+    if (!field->text().isEmpty())
+        text += QStringLiteral(", ") + field->text();
+    return (text + QStringLiteral(". ") + field->accessibleDescription()).toStdString();
+}
 } // namespace
 
 struct EntryDialog::Widgets {
@@ -72,13 +95,21 @@ struct EntryDialog::Widgets {
         return texts;
     }
 
-    void update()
+    // After a keystroke (spoken), a screen reader says each message that
+    // appears or changes.
+    void update(bool spoken = false)
     {
         Verdict verdict;
         runHandler([&] { verdict = check(typed()); });
+        std::string news;
+        const auto tell = [&news, spoken](const QLabel *label, const std::string &text) {
+            if (spoken && !text.empty() && label->text().toStdString() != text)
+                news += (news.empty() ? "" : " ") + text;
+        };
         for (std::size_t i = 0; i < messages.size(); ++i) {
             const std::string message =
                 i < verdict.fieldMessages.size() ? verdict.fieldMessages[i] : std::string();
+            tell(messages[i], message);
             const std::string placeholder =
                 i < verdict.placeholders.size() ? verdict.placeholders[i] : std::string();
             messages[i]->setText(QString::fromStdString(message));
@@ -87,9 +118,13 @@ struct EntryDialog::Widgets {
             fields[i]->setAccessibleDescription(QString::fromStdString(
                 message.empty() ? descriptions[i] : descriptions[i] + " " + message));
         }
+        tell(note, verdict.note);
         note->setText(QString::fromStdString(verdict.note));
         preview->setText(QString::fromStdString(verdict.preview));
         ok->setEnabled(verdict.acceptable);
+        // Said through the window the dialog belongs to: a notification
+        // inside the dialog has Orca read the dialog's title and labels first.
+        announce(dialog->parentWidget(), news);
     }
 };
 
@@ -123,7 +158,7 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vecto
         grid->addWidget(message, int(i), 2);
         w.fields.push_back(field);
         w.messages.push_back(message);
-        QObject::connect(field, &QLineEdit::textEdited, w.dialog, [&w] { w.update(); });
+        QObject::connect(field, &QLineEdit::textEdited, w.dialog, [&w] { w.update(true); });
     }
     w.note = messageLabel(w.dialog, QStringLiteral("note"));
     keepLines(w.note, 2);
@@ -142,6 +177,16 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vecto
             w.dialog->accept();
     });
     QObject::connect(buttons, &QDialogButtonBox::rejected, w.dialog, &QDialog::reject);
+    if (fieldsAnnounced())
+        QObject::connect(qApp, &QApplication::focusChanged, w.dialog,
+                         [&w](QWidget *old, QWidget *now) {
+                             // As the dialog opens Orca names the first field itself.
+                             if (!screenReaderListens() || !old || old->window() != w.dialog)
+                                 return;
+                             for (const QLineEdit *field : w.fields)
+                                 if (field == now)
+                                     announce(w.dialog->parentWidget(), spokenField(field));
+                         });
 }
 
 EntryDialog::~EntryDialog()

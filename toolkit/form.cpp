@@ -5,6 +5,7 @@
 
 #include "toolkit/faults.h"
 #include "toolkit/qtcolour.h"
+#include "toolkit/screenreader.h"
 #include "toolkit/twips.h"
 
 #include <QCloseEvent>
@@ -43,6 +44,7 @@ protected:
 
 Form::Form(const Style &style) : m_widget(new FormWidget)
 {
+    useScreenReaderRoles();
     m_widget->setObjectName(QStringLiteral("Tovrin"));
     m_widget->setWindowTitle(QString::fromStdString(style.caption));
     const TwipRect &area = style.clientArea;

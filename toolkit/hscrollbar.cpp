@@ -5,6 +5,7 @@
 
 #include "toolkit/events.h"
 #include "toolkit/faults.h"
+#include "toolkit/screenreader.h"
 
 #include <QAccessible>
 #include <QAccessibleValueInterface>
@@ -95,6 +96,15 @@ public:
             QAccessible::updateAccessibility(&description);
         }
     }
+
+    // What a screen reader says after a step of the user's: the new
+    // readings, once. Qt 6.4's description-changed event above carries no
+    // text, so it only tells that the description is to be read afresh.
+    void announceReadings()
+    {
+        if (screenReaderListens())
+            announce(this, readoutText().toStdString());
+    }
 };
 
 // A screen reader's view of the slider: a value interface that reads and sets
@@ -165,15 +175,21 @@ HScrollBar::HScrollBar(Container &parent, std::string name, const TwipRect &plac
         raiseEvent(m_bar->isSliderDown() ? m_scroll : m_change);
         auto *bar = static_cast<ReadingBar *>(m_bar);
         bar->tellValue();
-        if (!m_writing)
-            bar->showReadout();
+        if (m_writing)
+            return;
+        bar->showReadout();
+        // A drag is announced once, where it ends.
+        if (!m_bar->isSliderDown())
+            bar->announceReadings();
     });
     QObject::connect(m_bar, &QScrollBar::sliderPressed, m_bar,
                      [this] { m_valueAtPress = m_bar->value(); });
     QObject::connect(m_bar, &QScrollBar::sliderReleased, m_bar, [this] {
         ReadingBar::hideReadout();
-        if (m_bar->value() != m_valueAtPress)
+        if (m_bar->value() != m_valueAtPress) {
             raiseEvent(m_change);
+            static_cast<ReadingBar *>(m_bar)->announceReadings();
+        }
     });
     attach(m_bar, place);
 }

@@ -26,17 +26,17 @@ UPPER, LOWER = "Upper slider", "Lower slider"
 DOES = {
     UPPER: "Slides the frequency, beamwidth and gain scales against the diameter"
     " and efficiency scales.",
-    LOWER: "Slides the lower diameter and far-field range scales against the"
+    LOWER: "Slides the lower diameter and far field range scales against the"
     " lower frequency scale.",
 }
 # The readings at the start-up value, 16380, and two steps of 10 to the left.
 AT_START = {
-    UPPER: "3 dB beamwidth 6.64 deg; 10 dB beamwidth 12.4 deg; Gain at 100 % 30.7 dBi",
-    LOWER: "Far-field range 103 m",
+    UPPER: "3 dB beamwidth 6.64 deg, 10 dB beamwidth 12.4 deg, gain at 100 % 30.7 dBi",
+    LOWER: "Far field range 103 m",
 }
 TWO_LEFT = {
-    UPPER: "3 dB beamwidth 6.60 deg; 10 dB beamwidth 12.3 deg; Gain at 100 % 30.7 dBi",
-    LOWER: "Far-field range 102 m",
+    UPPER: "3 dB beamwidth 6.60 deg, 10 dB beamwidth 12.3 deg, gain at 100 % 30.7 dBi",
+    LOWER: "Far field range 102 m",
 }
 START_VALUE, TWO_LEFT_VALUE = 16380, 16360
 
@@ -45,6 +45,9 @@ START_VALUE, TWO_LEFT_VALUE = 16380, 16360
 DESCRIPTION_EVENT = "object:property-change:accessible-description"
 VALUE_EVENTS = ("object:property-change:accessible-value", "object:value-changed")
 FOCUS_EVENT = "object:state-changed:focused"
+# What Orca speaks under Qt 6.4: a notification of the window shown with the
+# readings as its name.
+SHOWING_EVENT = "object:state-changed:showing"
 
 failures = 0
 
@@ -159,13 +162,17 @@ def main():
         text = event.any_data if isinstance(event.any_data, str) else None
         if event.type == DESCRIPTION_EVENT and text is None:
             text = fresh(event.source).get_description()
+        if event.type == SHOWING_EVENT:
+            if fresh(event.source).get_role() != Atspi.Role.NOTIFICATION:
+                return
+            text = event.source.get_name()
         events.append((event.type, event.source, event.detail1, text))
 
     # The program asks the registry for every listener each time one is
     # added; the focus listener goes last, so that hearing a focus change
     # proves the program knows of all of them before a key moves a slider.
     listener = Atspi.EventListener.new(on_event)
-    for event_type in (DESCRIPTION_EVENT,) + VALUE_EVENTS + (FOCUS_EVENT,):
+    for event_type in (DESCRIPTION_EVENT, SHOWING_EVENT) + VALUE_EVENTS + (FOCUS_EVENT,):
         listener.register(event_type)
 
     for name in (UPPER, LOWER):
@@ -193,6 +200,17 @@ def main():
                 5,
                 lambda: heard(VALUE_EVENTS)
                 and heard((DESCRIPTION_EVENT,), lambda _, text: text == want),
+            ),
+            summary(events),
+        )
+        check(
+            f"after Left Left a notification is shown with the {name}'s new readings",
+            pump_until(
+                5,
+                lambda: any(
+                    kind == SHOWING_EVENT and detail == 1 and text == TWO_LEFT[name]
+                    for kind, _, detail, text in events
+                ),
             ),
             summary(events),
         )

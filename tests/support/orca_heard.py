@@ -1,0 +1,359 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""What a blind user hears from Orca while working the nomogram.
+
+usage: orca_heard.py <pid of dravicon> <its window> <file the speech goes to> <log to write>
+
+Run by tests/e2e_orca.sh once Orca runs, speaking into a file, and the
+program shows its window. Each step presses keys (or
+the mouse) as a user does, waits until Orca has finished speaking, and
+checks the words it said. The readings a step must make Orca say are read
+from the slider's accessible description over AT-SPI, as a screen reader
+reads it afresh, not worked out here. Prints a line per check, "ok   ..." or
+"FAIL ...", writes each step and what was heard to the log, and ends with the
+number of checks that failed as its status.
+"""
+
+import re
+import subprocess
+import sys
+import time
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi  # noqa: E402
+
+# How long a step may take to be spoken; Orca usually needs well under a
+# second, but the test also runs on a loaded machine under a sanitizer.
+SPOKEN_WITHIN = 15
+# Orca has finished a step when it has said nothing for this long.
+QUIET = 1.5
+
+# Words that tell that a punctuation mark was spelled out.
+SPELLED = re.compile(r"\b(semi|semicolon|dash|colon|hyphen|slash)\b", re.IGNORECASE)
+
+failures = 0
+log = None
+
+
+def check(what, holds, heard=None):
+    global failures
+    print(("ok   " if holds else "FAIL ") + what)
+    if not holds:
+        failures += 1
+        if heard is not None:
+            print(f"     heard: {heard!r}")
+    return holds
+
+
+def spoken_form(text):
+    """Text as it can be compared with what the speech engine was given: the
+    engine says "%" as "percent" and spaces figures as it likes."""
+    return re.sub(r"\s+", "", text.replace("%", "percent")).lower()
+
+
+class Speech:
+    """The file Orca's speech goes to, read from where the last step ended."""
+
+    def __init__(self, path):
+        self.path = path
+        self.mark = self.size()
+
+    def size(self):
+        with open(self.path, "rb") as f:
+            return len(f.read())
+
+    def since_mark(self):
+        with open(self.path, "rb") as f:
+            return f.read()[self.mark :].decode("utf-8", "replace")
+
+    def step(self, what, act, expect):
+        """Acts, then waits until expect(heard) holds and Orca has gone
+        quiet, or the time runs out. What was heard in the step."""
+        self.mark = self.size()
+        act()
+        deadline = time.monotonic() + SPOKEN_WITHIN
+        heard = ""
+        while time.monotonic() < deadline:
+            heard = self.since_mark()
+            if expect(heard):
+                break
+            time.sleep(0.1)
+        # Whatever follows belongs to this step too: wait for quiet.
+        last, quiet_since = heard, time.monotonic()
+        while time.monotonic() - quiet_since < QUIET and time.monotonic() < deadline + QUIET:
+            time.sleep(0.1)
+            heard = self.since_mark()
+            if heard != last:
+                last, quiet_since = heard, time.monotonic()
+        log.write(f"{what}\n")
+        for line in heard.strip().splitlines():
+            log.write(f"    | {line.strip()}\n")
+        log.flush()
+        return heard
+
+
+def key(*keys):
+    return lambda: subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
+
+
+def typed(text):
+    return lambda: subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
+
+
+def application(pid):
+    desktop = Atspi.get_desktop(0)
+    for i in range(desktop.get_child_count()):
+        child = desktop.get_child_at_index(i)
+        if child is not None and child.get_process_id() == pid:
+            return child
+    return None
+
+
+def find(node, holds):
+    """The first object under node for which holds is true."""
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is None:
+            continue
+        if holds(child):
+            return child
+        found = find(child, holds)
+        if found is not None:
+            return found
+    return None
+
+
+def fresh(accessible):
+    accessible.clear_cache()
+    return accessible
+
+
+def readings_of(slider):
+    """The readings in front of the slider's description, as it reads now."""
+    return fresh(slider).get_description().split(". ")[0]
+
+
+def value_of(slider):
+    return int(Atspi.Value.get_current_value(fresh(slider)))
+
+
+# How the speech engine spells out the marks that Orca leaves to it.
+MARK_NAMES = re.compile(r"\b(left paren|right paren|colon|quote|semi|dash|middle dot)\b")
+
+
+def words(text):
+    """The words of a text, without marks or their spoken names: for texts
+    of the Set dialog, whose wording is checked elsewhere."""
+    text = MARK_NAMES.sub(" ", text.lower().replace("%", " percent "))
+    return re.sub(r"[^0-9a-z]+", "", text)
+
+
+def once(readings, heard):
+    return spoken_form(heard).count(spoken_form(readings)) == 1
+
+
+def no_spelled_punctuation(heard):
+    return SPELLED.search(heard) is None
+
+
+def slider_steps(speech, slider, name, steps):
+    """Each step moves the slider; Orca then says the new readings once."""
+    for what, act in steps:
+        before = value_of(slider)
+        expected = {}
+
+        def heard_readings(heard):
+            # The readings to hear are those the slider describes once it has
+            # moved, read afresh each time.
+            value = value_of(slider)
+            expected["readings"] = readings_of(slider)
+            return value != before and spoken_form(expected["readings"]) in spoken_form(heard)
+
+        heard = speech.step(f"{name}: {what}", act, heard_readings)
+        readings = readings_of(slider)
+        check(
+            f"{name}, {what}: moved from {before} to {value_of(slider)}; Orca says "
+            f"{readings!r} once",
+            value_of(slider) != before and once(readings, heard) and no_spelled_punctuation(heard),
+            heard,
+        )
+
+
+def main():
+    global log
+    pid, window, speech_path, log_path = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+    log = open(log_path, "w", encoding="utf-8")
+    Atspi.init()
+    app = None
+    deadline = time.monotonic() + SPOKEN_WITHIN
+    while app is None and time.monotonic() < deadline:
+        app = application(pid)
+        time.sleep(0.1)
+    if not check("the program is on the accessibility bus", app is not None):
+        return 1
+
+    def slider_named(name):
+        return find(app, lambda o: o.get_role() == Atspi.Role.SCROLL_BAR and o.get_name() == name)
+
+    upper, lower = slider_named("Upper slider"), slider_named("Lower slider")
+    if not check("both sliders are found", upper is not None and lower is not None):
+        return 1
+    speech = Speech(speech_path)
+
+    # The window as it takes the focus: a window ("frame") with its title,
+    # and in it the page as a panel, not as a frame of its own, which a
+    # listener takes for another window.
+    title = fresh(app.get_child_at_index(0)).get_name()
+    page = "Nomogram page panel"
+    heard = speech.step(
+        "the window takes the focus",
+        lambda: subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True),
+        lambda h: spoken_form("Nomogram page") in spoken_form(h),
+    )
+    check(
+        f"the window takes the focus: Orca says '{title} frame', then '{page}'",
+        spoken_form(f"{title} frame") in spoken_form(heard)
+        and spoken_form(page) in spoken_form(heard),
+        heard,
+    )
+
+    # Focus: name, role, position and readings.
+    for name, slider in (("Upper slider", upper), ("Lower slider", lower)):
+        heard = speech.step(
+            f"Tab to the {name.lower()}",
+            key("Tab"),
+            lambda h, s=slider: spoken_form(readings_of(s)) in spoken_form(h),
+        )
+        check(
+            f"Tab to the {name.lower()}: Orca says its name, role, value and readings",
+            spoken_form(f"{name} scroll bar {value_of(slider)}") in spoken_form(heard)
+            and once(readings_of(slider), heard)
+            and no_spelled_punctuation(heard),
+            heard,
+        )
+        if name == "Upper slider":
+            x, y, width, height = extents(upper)
+            slider_steps(
+                speech,
+                upper,
+                name,
+                [
+                    ("Right", key("Right")),
+                    ("Left", key("Left")),
+                    ("Page Down", key("Next")),
+                    ("Page Up", key("Prior")),
+                    ("End", key("End")),
+                    ("Home", key("Home")),
+                    # At 0 the thumb stands just right of the left arrow.
+                    ("a drag of the thumb", drag(x + height + 4, y + height // 2, 120)),
+                    ("a click in the track", click(x + width - height - 10, y + height // 2)),
+                ],
+            )
+        else:
+            slider_steps(
+                speech,
+                lower,
+                name,
+                [("Left", key("Left")), ("Right", key("Right")), ("Page Up", key("Prior"))],
+            )
+
+    # Where am I: name, position and readings.
+    heard = speech.step(
+        "Where am I (KP_Enter) on the lower slider",
+        key("KP_Enter"),
+        lambda h: spoken_form(readings_of(lower)) in spoken_form(h),
+    )
+    check(
+        "where am I: Orca says the slider's name, value and readings",
+        spoken_form(f"Lower slider scroll bar {value_of(lower)}") in spoken_form(heard)
+        and once(readings_of(lower), heard),
+        heard,
+    )
+
+    # Commands say what they did.
+    heard = speech.step("Ctrl+C", key("ctrl+c"), lambda h: "Readings copied." in h)
+    check("Copy readings: Orca says 'Readings copied.'", "Readings copied." in heard, heard)
+
+    set_dialog(speech, app)
+    log.close()
+    return failures
+
+
+def extents(accessible):
+    e = Atspi.Component.get_extents(fresh(accessible), Atspi.CoordType.SCREEN)
+    return e.x, e.y, e.width, e.height
+
+
+def drag(x, y, by):
+    def act():
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1"], check=True)
+        for step in range(1, 7):
+            subprocess.run(["xdotool", "mousemove", "--sync", str(x + by * step // 6), str(y)], check=True)
+            time.sleep(0.05)
+        subprocess.run(["xdotool", "mouseup", "1"], check=True)
+
+    return act
+
+
+def click(x, y):
+    return lambda: subprocess.run(
+        ["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], check=True
+    )
+
+
+def set_dialog(speech, app):
+    """The Set dialog: fields named as they take the focus, a refusal said
+    as it appears, and the Set said once taken."""
+
+    def field(name):
+        return find(app, lambda o: o.get_role() == Atspi.Role.TEXT and o.get_name() == name)
+
+    heard = speech.step("Ctrl+G", key("ctrl+g"), lambda h: words("Diameter (m)") in words(h))
+    check(
+        "the Set dialog opens: Orca names the first field, Diameter (m), once",
+        words(heard).count(words("Diameter (m) text")) == 1,
+        heard,
+    )
+    speech.step("type 30", typed("30"), lambda h: "0" in h)
+    heard = speech.step(
+        "Tab to the next field", key("Tab"), lambda h: words("Frequency (GHz)") in words(h)
+    )
+    check(
+        "Tab: Orca names the next field, Frequency (GHz), once",
+        words(heard).count(words("Frequency (GHz)")) == 1,
+        heard,
+    )
+
+    frequency = field("Frequency (GHz)")
+    if not check("the frequency field is found", frequency is not None):
+        return
+    takes = fresh(frequency).get_description()
+
+    def refusal():
+        # What the field's description says beyond what the field takes.
+        return fresh(frequency).get_description()[len(takes) :].strip()
+
+    heard = speech.step(
+        "type 10 kg", typed("10 kg"), lambda h: refusal() and words(refusal()) in words(h)
+    )
+    check(
+        f"a refusal appears beside the field, and Orca says it once: {refusal()!r}",
+        bool(refusal()) and words(heard).count(words(refusal())) == 1,
+        heard,
+    )
+    speech.step("erase the unit", key(*["BackSpace"] * 3), lambda h: not refusal())
+    check("the refusal is gone once the unit is erased", not refusal())
+    wanted = "Set from diameter 30 m and frequency 10 GHz. Lower slider beyond reach."
+    heard = speech.step("Enter", key("Return"), lambda h: spoken_form(wanted) in spoken_form(h))
+    check(
+        f"Enter takes the Set and Orca says {wanted!r}",
+        spoken_form(wanted) in spoken_form(heard) and no_spelled_punctuation(heard),
+        heard,
+    )
+
+if __name__ == "__main__":
+    sys.exit(main())
