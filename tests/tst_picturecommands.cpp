@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/picturecheck.h"
+#include "support/pagecommands.h"
 #include "support/picturefixture.h"
 #include "support/testsupport.h"
 
@@ -23,10 +24,10 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 // The page's picture commands as the user meets them: Ctrl+S's file dialog
@@ -40,46 +41,9 @@ namespace
 {
 using Module1::Tovrin;
 using namespace picturecheck;
-
-// Runs act while a modal dialog of type T is awaited; answer is handed the
-// dialog once it shows. Fails when none shows within 10 s.
-template <typename T>
-bool whileDialog(const std::function<void()> &act, const std::function<void(T *)> &answer)
-{
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        seen = true;
-        answer(dialog);
-    });
-    poll.start();
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            dialog->close();
-    });
-    deadline.start(10000);
-    act();
-    return seen;
-}
-
-void pressOnPage(const QKeySequence &key)
-{
-    QWidget *window = Module1::tovrin().form.widget();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    // Offscreen, a closed dialog can stay the active window.
-    QApplication::setActiveWindow(window);
-    QWidget *focus = Module1::tovrin().scrSCROLL.bar();
-    focus->setFocus();
-    QTest::keySequence(focus, key);
-}
+using testsupport::drawn;
+using testsupport::pressOnPage;
+using testsupport::whileDialog;
 
 // The Set dialog takes an entry, as the user types it.
 void setEntry(const QStringList &entry)
@@ -95,6 +59,31 @@ void setEntry(const QStringList &entry)
                                                 dialog->accept();
                                             });
     QVERIFY(shown);
+}
+
+// A file's permission bits.
+unsigned modeOf(const QString &path)
+{
+    struct stat status {
+    };
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode & 07777 : 0;
+}
+
+// A file of four bytes, "kept", with the permission bits mode.
+void keep(const QString &path, unsigned mode)
+{
+    QFile::remove(path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write("kept"), 4);
+    file.close();
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A file's whole path in the file dialog's name field, as if typed.
@@ -131,6 +120,16 @@ private slots:
                                                                << "File too large" << 4096;
         QTest::newRow("PNG larger than allowed, over a file") << "kept.png"
                                                               << "File too large" << 4096;
+        QTest::newRow("file larger than allowed, new") << "new.pdf"
+                                                       << "File too large" << 4096;
+        QTest::newRow("SVG larger than allowed, new") << "new.svg"
+                                                      << "File too large" << 4096;
+        QTest::newRow("read-only file, for every user")
+            << "readonly.pdf"
+            << "The file is read-only: it has no write permission." << 0;
+        QTest::newRow("read-only PNG, for every user")
+            << "readonly.png"
+            << "The file is read-only: it has no write permission." << 0;
         QTest::newRow("name too long")
             << QString(300, QLatin1Char('n')) + QStringLiteral(".pdf") << "File name too long" << 0;
         QTest::newRow("no such folder") << "missing/page.pdf"
@@ -153,11 +152,15 @@ private slots:
                               QFile::ReadOwner | QFile::ExeOwner);
         for (const char *full : {"full.pdf", "full.svg", "full.png"})
             QFile::link(QStringLiteral("/dev/full"), scratch(QLatin1String(full)));
-        for (const char *kept : {"kept.pdf", "kept.png"}) {
+        for (const char *kept : {"kept.pdf", "kept.png", "readonly.pdf", "readonly.png"}) {
             QFile file(scratch(QLatin1String(kept)));
+            QFile::setPermissions(file.fileName(), QFile::ReadOwner | QFile::WriteOwner);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("kept");
         }
+        for (const char *readOnly : {"readonly.pdf", "readonly.png"})
+            QVERIFY(QFile::setPermissions(scratch(QLatin1String(readOnly)),
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         if (name.startsWith(QLatin1String("locked/")) && geteuid() == 0)
             QSKIP("a folder's permissions do not hold for root");
         const QString path = name.startsWith(QLatin1Char('/')) ? name : scratch(name);
@@ -171,8 +174,8 @@ private slots:
         rlimit unlimited{};
         getrlimit(RLIMIT_FSIZE, &unlimited);
         if (limit > 0) {
-            // Past the limit a write fails as on a full disk, in the middle.
-            std::signal(SIGXFSZ, SIG_IGN);
+            // Past the limit a write fails as on a full disk, in the middle,
+            // the program having set the signal it would die of aside.
             rlimit limited = unlimited;
             limited.rlim_cur = rlim_t(limit);
             QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
@@ -186,15 +189,134 @@ private slots:
         QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries), before);
         if (QFileInfo(path).isSymLink())
             QCOMPARE(QFileInfo(path).symLinkTarget(), QStringLiteral("/dev/full"));
-        if (name.startsWith(QLatin1String("kept."))) {
+        if (name.startsWith(QLatin1String("kept.")) ||
+            name.startsWith(QLatin1String("readonly."))) {
             QFile kept(path);
             QVERIFY(kept.open(QIODevice::ReadOnly));
             QCOMPARE(kept.readAll(), QByteArray("kept"));
         }
+        if (name.startsWith(QLatin1String("readonly.")))
+            QCOMPARE(modeOf(path), 0444u);
         QCOMPARE(w.scrSCROLL.Value(), 12000);
         QCOMPARE(w.scrSCROLL2.Value(), 20000);
         QCOMPARE(drawn(), drawnBefore);
         QCOMPARE(testsupport::grabWindow(), window);
+    }
+
+    void printToFileFailureKeepsTheFile_data()
+    {
+        QTest::addColumn<QString>("name");    // in the scratch folder
+        QTest::addColumn<QString>("reason");  // what the message says besides the name
+        QTest::addColumn<int>("limit");       // bytes a file may grow to here; 0: no limit
+        QTest::addColumn<QByteArray>("left"); // what the file holds afterwards; empty: none
+        QTest::newRow("full disk") << "full.pdf"
+                                   << "No space left on device" << 0 << QByteArray();
+        QTest::newRow("larger than allowed, over a file")
+            << "kept.pdf"
+            << "File too large" << 4096 << QByteArray("kept");
+        QTest::newRow("larger than allowed, new") << "new.pdf"
+                                                  << "File too large" << 4096 << QByteArray();
+        QTest::newRow("read-only file, for every user")
+            << "readonly.pdf"
+            << "The file is read-only: it has no write permission." << 0 << QByteArray("kept");
+        QTest::newRow("no such folder") << "missing/page.pdf"
+                                        << "No such file or directory" << 0 << QByteArray();
+    }
+    // Print... printing to a PDF file writes it whole or not at all, as Save
+    // does: one message naming the file and the reason, and the file that
+    // was there as it was, with its permissions.
+    void printToFileFailureKeepsTheFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QFETCH(int, limit);
+        QFETCH(QByteArray, left);
+        Tovrin &w = Module1::tovrin();
+        const QString path = scratch(name);
+        QFile::remove(path);
+        if (name == QLatin1String("full.pdf"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
+        if (name == QLatin1String("kept.pdf"))
+            keep(path, 0640);
+        if (name == QLatin1String("readonly.pdf"))
+            keep(path, 0444);
+        const unsigned mode = modeOf(path);
+        const QStringList before = QDir(scratchFolder()).entryList(QDir::AllEntries);
+
+        testsupport::MessageBoxes boxes;
+        rlimit unlimited{};
+        getrlimit(RLIMIT_FSIZE, &unlimited);
+        if (limit > 0) {
+            rlimit limited = unlimited;
+            limited.rlim_cur = rlim_t(limit);
+            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        }
+        const bool printed = w.readouts.printPictureToPdf(path.toStdString(), false);
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        QVERIFY(!printed);
+        QCOMPARE(boxes.texts.size(), 1);
+        QCOMPARE(boxes.texts.first(),
+                 QStringLiteral("The picture could not be printed to %1\n\n%2").arg(path, reason));
+        QCOMPARE(QDir(scratchFolder()).entryList(QDir::AllEntries), before);
+        if (name == QLatin1String("full.pdf"))
+            QCOMPARE(QFileInfo(path).symLinkTarget(), QStringLiteral("/dev/full"));
+        else
+            QCOMPARE(contentOf(path), left);
+        QCOMPARE(modeOf(path), mode);
+    }
+
+    void replacedFileKeepsItsPermissions_data()
+    {
+        QTest::addColumn<QString>("name");  // in the scratch folder
+        QTest::addColumn<bool>("print");    // printed to a PDF file, else saved
+        QTest::addColumn<unsigned>("mode"); // the file's permission bits before
+        QTest::newRow("PDF, owner only") << "owner.pdf" << false << 0600u;
+        QTest::newRow("SVG, group may read") << "group.svg" << false << 0640u;
+        QTest::newRow("PNG, group may write") << "shared.png" << false << 0664u;
+        QTest::newRow("PNG, only others may write") << "others.png" << false << 0446u;
+        QTest::newRow("printed, owner only") << "printed.pdf" << true << 0600u;
+        QTest::newRow("printed, all may write") << "open.pdf" << true << 0666u;
+    }
+    // A file replaced is the picture and keeps its permission bits.
+    void replacedFileKeepsItsPermissions()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, print);
+        QFETCH(unsigned, mode);
+        const QString path = scratch(name);
+        keep(path, mode);
+        testsupport::MessageBoxes boxes;
+        QVERIFY(print ? Module1::tovrin().readouts.printPictureToPdf(path.toStdString(), true)
+                      : save(path));
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QLatin1Char('\n'))));
+        QVERIFY(QFileInfo(path).size() > 1000);
+        QCOMPARE(modeOf(path), mode);
+    }
+
+    // Ctrl+S refuses a read-only file with the reason before Qt's dialog
+    // asks whether to replace it, and stays open for another name.
+    void saveDialogRefusesReadOnlyFile()
+    {
+        const QString path = scratch(QStringLiteral("locked.png"));
+        keep(path, 0444);
+        QStringList said;
+        bool stayed = false;
+        QVERIFY(whileDialog<QFileDialog>([] { pressOnPage(QKeySequence::Save); },
+                                         [&](QFileDialog *dialog) {
+                                             typeName(dialog, path);
+                                             testsupport::MessageBoxes boxes;
+                                             static_cast<QDialog *>(dialog)->accept();
+                                             said = boxes.texts;
+                                             stayed = dialog->isVisible();
+                                             dialog->reject();
+                                         }));
+        QCOMPARE(said, QStringList{QStringLiteral("The picture could not be saved as %1\n\n"
+                                                  "The file is read-only: it has no write "
+                                                  "permission.")
+                                       .arg(path)});
+        QVERIFY(stayed);
+        QCOMPARE(contentOf(path), QByteArray("kept"));
+        QCOMPARE(modeOf(path), 0444u);
     }
 
     // Ctrl+S offers the name of the dish a Set gave, else "nomogram", and
