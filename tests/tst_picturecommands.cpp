@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -86,6 +88,29 @@ QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A file system of 16 KiB mounted at a folder while it lives, a disk that
+// fills in the middle of a picture; only root may mount one, and a
+// container may not let even root.
+struct SmallDisk {
+    explicit SmallDisk(const QString &at) : folder(at)
+    {
+        QDir().mkpath(at);
+        mounted =
+            QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=16k"), QStringLiteral("tmpfs"), at}) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (mounted)
+            QProcess::execute(QStringLiteral("umount"), {folder});
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    QString folder;
+    bool mounted = false;
+};
+
 // A file's whole path in the file dialog's name field, as if typed.
 void typeName(QFileDialog *dialog, const QString &path)
 {
@@ -116,6 +141,10 @@ private slots:
                                         << "No space left on device" << 0;
         QTest::newRow("full disk, PNG") << "full.png"
                                         << "No space left on device" << 0;
+        QTest::newRow("disk filled by the file, over a file") << "small/kept.pdf"
+                                                              << "No space left on device" << 0;
+        QTest::newRow("disk filled by the file, new PNG") << "small/new.png"
+                                                          << "No space left on device" << 0;
         QTest::newRow("file larger than allowed, over a file") << "kept.pdf"
                                                                << "File too large" << 4096;
         QTest::newRow("PNG larger than allowed, over a file") << "kept.png"
@@ -163,6 +192,13 @@ private slots:
                                           QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         if (name.startsWith(QLatin1String("locked/")) && geteuid() == 0)
             QSKIP("a folder's permissions do not hold for root");
+        std::optional<SmallDisk> disk;
+        if (name.startsWith(QLatin1String("small/"))) {
+            disk.emplace(scratch(QStringLiteral("small")));
+            if (!disk->mounted)
+                QSKIP("no small file system can be mounted here");
+            keep(scratch(QStringLiteral("small/kept.pdf")), 0644);
+        }
         const QString path = name.startsWith(QLatin1Char('/')) ? name : scratch(name);
         const QStringList before = QDir(QFileInfo(path).path()).entryList(QDir::AllEntries);
         w.scrSCROLL.setValue(12000);
@@ -216,6 +252,9 @@ private slots:
             << "File too large" << 4096 << QByteArray("kept");
         QTest::newRow("larger than allowed, new") << "new.pdf"
                                                   << "File too large" << 4096 << QByteArray();
+        QTest::newRow("disk filled by the file, over a file")
+            << "small/kept.pdf"
+            << "No space left on device" << 0 << QByteArray("kept");
         QTest::newRow("read-only file, for every user")
             << "readonly.pdf"
             << "The file is read-only: it has no write permission." << 0 << QByteArray("kept");
@@ -236,12 +275,18 @@ private slots:
         QFile::remove(path);
         if (name == QLatin1String("full.pdf"))
             QVERIFY(QFile::link(QStringLiteral("/dev/full"), path));
-        if (name == QLatin1String("kept.pdf"))
+        std::optional<SmallDisk> disk;
+        if (name.startsWith(QLatin1String("small/"))) {
+            disk.emplace(scratch(QStringLiteral("small")));
+            if (!disk->mounted)
+                QSKIP("no small file system can be mounted here");
+        }
+        if (name.endsWith(QLatin1String("kept.pdf")))
             keep(path, 0640);
         if (name == QLatin1String("readonly.pdf"))
             keep(path, 0444);
         const unsigned mode = modeOf(path);
-        const QStringList before = QDir(scratchFolder()).entryList(QDir::AllEntries);
+        const QStringList before = QDir(QFileInfo(path).path()).entryList(QDir::AllEntries);
 
         testsupport::MessageBoxes boxes;
         rlimit unlimited{};
@@ -257,7 +302,7 @@ private slots:
         QCOMPARE(boxes.texts.size(), 1);
         QCOMPARE(boxes.texts.first(),
                  QStringLiteral("The picture could not be printed to %1\n\n%2").arg(path, reason));
-        QCOMPARE(QDir(scratchFolder()).entryList(QDir::AllEntries), before);
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries), before);
         if (name == QLatin1String("full.pdf"))
             QCOMPARE(QFileInfo(path).symLinkTarget(), QStringLiteral("/dev/full"));
         else
