@@ -64,6 +64,11 @@ std::string setSpoken(const TakenSet &set)
            (set.lowerReached ? "" : " Lower slider beyond reach.");
 }
 
+std::string notSaved(const std::string &path, const std::string &reason)
+{
+    return "The picture could not be saved as " + path + "\n\n" + reason;
+}
+
 // The preview's lines: what the Set was asked from, ten readings of an
 // entry whose efficiency is not 100 %, and the empty line after the last
 // one's end.
@@ -143,7 +148,10 @@ void Readouts::savePicture()
 {
     Tovrin &w = m_window;
     if (!m_pictureDialog)
-        m_pictureDialog = std::make_unique<toolkit::PictureFileDialog>(w.form);
+        m_pictureDialog = std::make_unique<toolkit::PictureFileDialog>(
+            w.form, [](const std::string &path, const std::string &reason) {
+                toolkit::MsgBox(notSaved(path, reason));
+            });
     if (const auto chosen = m_pictureDialog->ask(pictureName(described())))
         savePictureTo(chosen->path, chosen->pngRatio);
 }
@@ -152,7 +160,7 @@ bool Readouts::savePictureTo(const std::string &path, int pngRatio)
 {
     const std::string failure = picture().save(path, pngRatio);
     if (!failure.empty())
-        toolkit::MsgBox("The picture could not be saved as " + path + "\n\n" + failure);
+        toolkit::MsgBox(notSaved(path, failure));
     else
         toolkit::announce(m_window.picPIC, "Picture saved.");
     return failure.empty();

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/pagecommands.h"
 #include "support/picturecheck.h"
 #include "support/picturefixture.h"
 #include "support/testsupport.h"
@@ -29,6 +30,7 @@ namespace
 {
 using Module1::Tovrin;
 using namespace picturecheck;
+using testsupport::drawn;
 } // namespace
 
 class PictureTest : public PictureFixture
@@ -152,6 +154,12 @@ private slots:
 
         QCOMPARE(pageSizeOf(pdf).width(), 475.0);
         const QList<Word> words = wordsOf(pdf);
+        const QStringList outside = wordsOutsideThePanel(w, words, QPointF());
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
+        QVERIFY2(std::none_of(
+                     words.begin(), words.end(),
+                     [](const Word &word) { return word.text.contains(QLatin1String("Label")); }),
+                 "the separator's hidden caption");
         const QList<Placed> texts = stripTexts(w, QPointF());
         QVERIFY(texts.size() > 40);
         const QStringList missing = missingTexts(texts, words);
@@ -196,6 +204,12 @@ private slots:
         const QPointF corner((sheet.width() - drawing.width()) / 2,
                              (sheet.height() - drawing.height()) / 2);
         const QList<Word> words = wordsOf(printed);
+        const QStringList outside = wordsOutsideThePanel(w, words, corner);
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1Char('\n'))));
+        QVERIFY2(std::none_of(
+                     words.begin(), words.end(),
+                     [](const Word &word) { return word.text.contains(QLatin1String("Label")); }),
+                 "the separator's hidden caption");
         const QStringList missing = missingTexts(stripTexts(w, corner), words);
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
         const QStringList readings =
@@ -209,14 +223,33 @@ private slots:
         QVERIFY2(compared > 500, qPrintable(QString::number(compared)));
     }
 
-    // Valid XML with one two-point line for each stroke the strips retain,
-    // and every text of the page as a text element, at the true size.
-    void svgHoldsEveryStrokeAndText()
+    void svgHoldsWhatTheWindowShows_data()
     {
+        QTest::addColumn<int>("upper"); // the sliders' values
+        QTest::addColumn<int>("lower");
+        QTest::newRow("start-up") << 16380 << 16380;
+        QTest::newRow("large product") << 6400 << 24380;
+        QTest::newRow("near the left ends") << 1000 << 0;
+        QTest::newRow("right ends") << 32767 << 32767;
+    }
+    // Valid XML at the true size, every text the window shows whole as a
+    // text element and nothing the window hides (the separator's clipped
+    // caption, a slid strip's ends); drawn by rsvg-convert at 192 dpi, every
+    // division where a PNG at ratio 2 has it, and nothing outside the page
+    // when the drawing is shown with room around it, as an editor shows it.
+    // No group without content.
+    void svgHoldsWhatTheWindowShows()
+    {
+        QFETCH(int, upper);
+        QFETCH(int, lower);
         Tovrin &w = Module1::tovrin();
+        w.scrSCROLL.setValue(upper);
+        w.scrSCROLL2.setValue(lower);
         const long before = drawn();
         const QString path = scratch(QStringLiteral("page.svg"));
+        const QString png = scratch(QStringLiteral("ratio2.png"));
         QVERIFY(save(path));
+        QVERIFY(save(png, 2));
         QCOMPARE(drawn(), before);
         QProcess xmllint;
         xmllint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), path});
@@ -229,27 +262,52 @@ private slots:
         static const QRegularExpression width(QStringLiteral("<svg width=\"([0-9.]+)mm\""));
         QVERIFY(std::abs(width.match(QString::fromUtf8(svg)).captured(1).toDouble() / 25.4 * 72 -
                          475) < 0.01);
+        QCOMPARE(emptyGroups(svg), 0);
         int lines = 0;
         const QStringList texts = svgTexts(svg, &lines);
-        int strokes = 0;
+        QVERIFY2(lines > 300, qPrintable(QString::number(lines)));
         QStringList expected;
-        for (const toolkit::PictureBox *strip : testsupport::strips(w)) {
-            for (const toolkit::Mark &mark : strip->view()->marks()) {
-                strokes += mark.kind == toolkit::Mark::Stroke;
-                if (mark.kind == toolkit::Mark::Text)
-                    expected << strip->view()->lettering(mark).text;
-            }
-        }
-        QCOMPARE(lines, strokes);
+        for (const Placed &p : stripTexts(w, QPointF()))
+            expected << p.word;
         expected << QStringLiteral("3dB") << QStringLiteral("10dB")
                  << QString::fromStdString(w.lblDate.Caption())
                  << QString::fromStdString(w.readouts.copiedText())
                         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QStringList missing;
         for (const QString &text : expected)
-            if (!texts.contains(text))
+            if (std::none_of(texts.begin(), texts.end(),
+                             [&](const QString &t) { return t.trimmed().startsWith(text); }))
                 missing << text;
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char('\n'))));
+        QVERIFY2(!texts.contains(QStringLiteral("Label1")), "the separator's hidden caption");
+
+        int compared = 0;
+        const QStringList misplaced =
+            misplacedDivisions(w, renderSvg192(path, scratch(QStringLiteral("svg192"))), QPointF(),
+                               QImage(png).convertToFormat(QImage::Format_RGB32), &compared);
+        QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1Char('\n'))));
+        QVERIFY2(compared > 300, qPrintable(QString::number(compared)));
+        QCOMPARE(pixelsOutsideThePage(svg, scratch(QStringLiteral("around"))), 0);
+    }
+
+    void pngSaysItsTrueSize_data()
+    {
+        QTest::addColumn<int>("ratio"); // the PNG's pixel ratio
+        QTest::newRow("ratio 1") << 1;
+        QTest::newRow("ratio 2") << 2;
+        QTest::newRow("ratio 4") << 4;
+    }
+    // A PNG's resolution is 96 dots an inch for each unit of its ratio, so
+    // that a document sets the page at its true size, 475 points wide.
+    void pngSaysItsTrueSize()
+    {
+        QFETCH(int, ratio);
+        const QString path = scratch(QStringLiteral("page.png"));
+        QVERIFY(save(path, ratio));
+        const double dpi = pngDpi(path);
+        QVERIFY2(std::abs(dpi - 96 * ratio) < 0.05, qPrintable(QString::number(dpi)));
+        QVERIFY2(std::abs(QImage(path).width() / dpi * 72 - 475) < 1,
+                 qPrintable(QString::number(QImage(path).width() / dpi * 72)));
     }
 };
 

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/picturecheck.h"
+#include "support/pagecommands.h"
 #include "support/picturefixture.h"
+#include "support/scratchfiles.h"
 #include "support/testsupport.h"
 
 #include "toolkit/retainedview.h"
@@ -11,7 +13,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -23,63 +24,24 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 // The page's picture commands as the user meets them: Ctrl+S's file dialog
-// with the offered name, the filter's form and ratio and the question
-// before a file is replaced; Ctrl+Shift+C's clipboard; Ctrl+P's print
-// dialog printing to a file; and a save that fails, for each way a file
-// system refuses, with one message naming the file and the reason and
-// nothing else changed.
+// with the offered name, the filter's form and ratio, a read-only file
+// refused and the question before a file is replaced; Ctrl+Shift+C's
+// clipboard; Ctrl+P's print dialog printing to a file. How saving and
+// printing fail is tst_picturefiles's.
 
 namespace
 {
 using Module1::Tovrin;
 using namespace picturecheck;
-
-// Runs act while a modal dialog of type T is awaited; answer is handed the
-// dialog once it shows. Fails when none shows within 10 s.
-template <typename T>
-bool whileDialog(const std::function<void()> &act, const std::function<void(T *)> &answer)
-{
-    bool seen = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
-        seen = true;
-        answer(dialog);
-    });
-    poll.start();
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, [] {
-        if (QWidget *dialog = QApplication::activeModalWidget())
-            dialog->close();
-    });
-    deadline.start(10000);
-    act();
-    return seen;
-}
-
-void pressOnPage(const QKeySequence &key)
-{
-    QWidget *window = Module1::tovrin().form.widget();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    // Offscreen, a closed dialog can stay the active window.
-    QApplication::setActiveWindow(window);
-    QWidget *focus = Module1::tovrin().scrSCROLL.bar();
-    focus->setFocus();
-    QTest::keySequence(focus, key);
-}
+using testsupport::contentOf;
+using testsupport::drawn;
+using testsupport::keep;
+using testsupport::modeOf;
+using testsupport::pressOnPage;
+using testsupport::whileDialog;
 
 // The Set dialog takes an entry, as the user types it.
 void setEntry(const QStringList &entry)
@@ -112,89 +74,30 @@ class PictureCommandsTest : public PictureFixture
     bool save(const QString &path, int ratio = 2) { return savePicture(path, ratio); }
 
 private slots:
-    void failureLeavesNoFile_data()
+    // Ctrl+S refuses a read-only file with the reason before Qt's dialog
+    // asks whether to replace it, and stays open for another name.
+    void saveDialogRefusesReadOnlyFile()
     {
-        QTest::addColumn<QString>("name");   // in the scratch folder, or a whole path
-        QTest::addColumn<QString>("reason"); // what the message says besides the name
-        QTest::addColumn<int>("limit");      // bytes a file may grow to here; 0: no limit
-        QTest::newRow("folder without write permission") << "locked/page.pdf"
-                                                         << "Permission denied" << 0;
-        QTest::newRow("file system that takes no files") << "/sys/dravicon-page.pdf"
-                                                         << "Permission denied" << 0;
-        QTest::newRow("full disk") << "full.pdf"
-                                   << "No space left on device" << 0;
-        QTest::newRow("full disk, SVG") << "full.svg"
-                                        << "No space left on device" << 0;
-        QTest::newRow("full disk, PNG") << "full.png"
-                                        << "No space left on device" << 0;
-        QTest::newRow("file larger than allowed, over a file") << "kept.pdf"
-                                                               << "File too large" << 4096;
-        QTest::newRow("PNG larger than allowed, over a file") << "kept.png"
-                                                              << "File too large" << 4096;
-        QTest::newRow("name too long")
-            << QString(300, QLatin1Char('n')) + QStringLiteral(".pdf") << "File name too long" << 0;
-        QTest::newRow("no such folder") << "missing/page.pdf"
-                                        << "No such file or directory" << 0;
-        QTest::newRow("another suffix") << "page.txt"
-                                        << ".pdf, .svg or .png" << 0;
-    }
-    // One message naming the file and the reason; nothing left where the
-    // file would have been, a file that was there as it was, and the window
-    // as it was.
-    void failureLeavesNoFile()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, reason);
-        QFETCH(int, limit);
-        Tovrin &w = Module1::tovrin();
-        QDir folder(scratchFolder());
-        folder.mkpath(QStringLiteral("locked"));
-        QFile::setPermissions(scratch(QStringLiteral("locked")),
-                              QFile::ReadOwner | QFile::ExeOwner);
-        for (const char *full : {"full.pdf", "full.svg", "full.png"})
-            QFile::link(QStringLiteral("/dev/full"), scratch(QLatin1String(full)));
-        for (const char *kept : {"kept.pdf", "kept.png"}) {
-            QFile file(scratch(QLatin1String(kept)));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("kept");
-        }
-        if (name.startsWith(QLatin1String("locked/")) && geteuid() == 0)
-            QSKIP("a folder's permissions do not hold for root");
-        const QString path = name.startsWith(QLatin1Char('/')) ? name : scratch(name);
-        const QStringList before = QDir(QFileInfo(path).path()).entryList(QDir::AllEntries);
-        w.scrSCROLL.setValue(12000);
-        w.scrSCROLL2.setValue(20000);
-        const QImage window = testsupport::grabWindow();
-        const long drawnBefore = drawn();
-
-        testsupport::MessageBoxes boxes;
-        rlimit unlimited{};
-        getrlimit(RLIMIT_FSIZE, &unlimited);
-        if (limit > 0) {
-            // Past the limit a write fails as on a full disk, in the middle.
-            std::signal(SIGXFSZ, SIG_IGN);
-            rlimit limited = unlimited;
-            limited.rlim_cur = rlim_t(limit);
-            QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        }
-        const bool saved = save(path);
-        setrlimit(RLIMIT_FSIZE, &unlimited);
-        QVERIFY(!saved);
-        QCOMPARE(boxes.texts.size(), 1);
-        QVERIFY2(boxes.texts.first().contains(path), qPrintable(boxes.texts.first()));
-        QVERIFY2(boxes.texts.first().contains(reason), qPrintable(boxes.texts.first()));
-        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::AllEntries), before);
-        if (QFileInfo(path).isSymLink())
-            QCOMPARE(QFileInfo(path).symLinkTarget(), QStringLiteral("/dev/full"));
-        if (name.startsWith(QLatin1String("kept."))) {
-            QFile kept(path);
-            QVERIFY(kept.open(QIODevice::ReadOnly));
-            QCOMPARE(kept.readAll(), QByteArray("kept"));
-        }
-        QCOMPARE(w.scrSCROLL.Value(), 12000);
-        QCOMPARE(w.scrSCROLL2.Value(), 20000);
-        QCOMPARE(drawn(), drawnBefore);
-        QCOMPARE(testsupport::grabWindow(), window);
+        const QString path = scratch(QStringLiteral("locked.png"));
+        keep(path, 0444);
+        QStringList said;
+        bool stayed = false;
+        QVERIFY(whileDialog<QFileDialog>([] { pressOnPage(QKeySequence::Save); },
+                                         [&](QFileDialog *dialog) {
+                                             typeName(dialog, path);
+                                             testsupport::MessageBoxes boxes;
+                                             static_cast<QDialog *>(dialog)->accept();
+                                             said = boxes.texts;
+                                             stayed = dialog->isVisible();
+                                             dialog->reject();
+                                         }));
+        QCOMPARE(said, QStringList{QStringLiteral("The picture could not be saved as %1\n\n"
+                                                  "The file is read-only: it has no write "
+                                                  "permission.")
+                                       .arg(path)});
+        QVERIFY(stayed);
+        QCOMPARE(contentOf(path), QByteArray("kept"));
+        QCOMPARE(modeOf(path), 0444u);
     }
 
     // Ctrl+S offers the name of the dish a Set gave, else "nomogram", and

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/pagecommands.h"
 #include "support/testsupport.h"
+#include "toolkit/events.h"
 #include "toolkit/faults.h"
 #include "toolkit/retainedview.h"
 
@@ -10,12 +12,14 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QToolTip>
 #include <QtTest>
 
 #include <clocale>
+#include <map>
+#include <new>
+#include <stdexcept>
 
 // The readings as the window gives them: the tooltip over each strip at
 // places on its scale and beyond it, the readout by a slider moved by the
@@ -25,6 +29,8 @@
 namespace
 {
 using Module1::Tovrin;
+using testsupport::drawn;
+using testsupport::pressOnPage;
 using PictureBoxMember = toolkit::PictureBox Module1::NomogramPanel::*;
 
 // Moves the pointer to a place of the strip, in twips from its left edge.
@@ -42,22 +48,11 @@ QString tooltipShown()
     return QToolTip::isVisible() ? QToolTip::text() : QString();
 }
 
-long drawn()
-{
-    return toolkit::PictureBox::drawingOperations() + toolkit::RetainedView::rasterisations();
-}
-
 QString sliderValueText(const toolkit::HScrollBar &slider)
 {
     return QAccessible::queryAccessibleInterface(slider.bar())->text(QAccessible::Value);
 }
 
-void pressOnPage(const QKeySequence &key)
-{
-    QWidget *focus = Module1::tovrin().scrSCROLL.bar();
-    focus->setFocus();
-    QTest::keySequence(focus, key);
-}
 } // namespace
 
 class ReadingAidsTest : public QObject
@@ -222,33 +217,86 @@ private slots:
         QCOMPARE(drawn(), before);
     }
 
+    void commandKeysFromAnyWidget_data()
+    {
+        QTest::addColumn<QString>("focus"); // the widget that has the focus
+        QTest::newRow("upper slider") << "scrSCROLL";
+        QTest::newRow("lower slider") << "scrSCROLL2";
+        QTest::newRow("Instructions button") << "cmdInstr";
+        QTest::newRow("Information button") << "cmdInfo";
+    }
+    // The page's keys work wherever the focus is in the window, the buttons
+    // beneath the page too.
+    void commandKeysFromAnyWidget()
+    {
+        QFETCH(QString, focus);
+        Tovrin &w = Module1::tovrin();
+        w.scrSCROLL.setValue(6400);
+        w.scrSCROLL2.setValue(24380);
+        const std::map<QString, QWidget *> widgets = {
+            {QStringLiteral("scrSCROLL"), w.scrSCROLL.bar()},
+            {QStringLiteral("scrSCROLL2"), w.scrSCROLL2.bar()},
+            {QStringLiteral("cmdInstr"), w.cmdInstr.widget()},
+            {QStringLiteral("cmdInfo"), w.cmdInfo.widget()}};
+        QWidget *widget = widgets.at(focus);
+        QVERIFY(widget->isVisible());
+        QGuiApplication::clipboard()->clear();
+        pressOnPage(QKeySequence::Copy, widget);
+        QCOMPARE(QApplication::focusWidget(), widget);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QString::fromStdString(w.readouts.copiedText()));
+        QVERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("Far-field range")));
+    }
+
+    void failingCommandEndsWithTheReport_data()
+    {
+        QTest::addColumn<QString>("failure"); // what the handler meets, in the child
+        QTest::addColumn<QString>("report");  // the one line on standard error
+        QTest::newRow("an operation refused") << "refused"
+                                              << "dravicon: run-time error 5";
+        QTest::newRow("memory exhausted") << "bad_alloc"
+                                          << "dravicon: run-time error 7";
+        QTest::newRow("a standard exception") << "exception"
+                                              << "dravicon: run-time error 51";
+        QTest::newRow("anything thrown") << "anything"
+                                         << "dravicon: run-time error 51";
+    }
     // A command of the page that fails ends the program with the one-line
-    // report of an event handler's failure, as a button's handler does; run
-    // in a child of this test, as the program ends.
+    // report of an event handler's failure, as a button's handler does,
+    // whatever was thrown; run in a child of this test, as the program ends.
     void failingCommandEndsWithTheReport()
     {
+        QFETCH(QString, failure);
+        QFETCH(QString, report);
         const QByteArray child = qgetenv("DRAVICON_FAILING_COMMAND");
-        if (!child.isEmpty()) {
+        if (child == "refused") {
             toolkit::faults::setRefusal([](const toolkit::faults::Operation &op) {
                 return op.name == "Value" && op.control == "scrSCROLL";
             });
             pressOnPage(QKeySequence::Copy);
             QFAIL("the failed command returned");
+        } else if (child == "bad_alloc") {
+            toolkit::runHandler([] { throw std::bad_alloc(); });
+            QFAIL("the failed handler returned");
+        } else if (child == "exception") {
+            toolkit::runHandler([] { throw std::runtime_error("broken"); });
+            QFAIL("the failed handler returned");
+        } else if (child == "anything") {
+            toolkit::runHandler([] { throw 42; });
+            QFAIL("the failed handler returned");
         }
         QProcess program;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DRAVICON_FAILING_COMMAND"), QStringLiteral("copy"));
+        environment.insert(QStringLiteral("DRAVICON_FAILING_COMMAND"), failure);
         program.setProcessEnvironment(environment);
         program.start(QCoreApplication::applicationFilePath(),
-                      {QStringLiteral("failingCommandEndsWithTheReport")});
+                      {QStringLiteral("failingCommandEndsWithTheReport:") +
+                       QString::fromUtf8(QTest::currentDataTag())});
         QVERIFY(program.waitForFinished(60000));
         const QString errors = QString::fromUtf8(program.readAllStandardError());
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 1);
-        QVERIFY2(errors.contains(QRegularExpression(QStringLiteral("^dravicon: run-time error "
-                                                                   "[1-9][0-9]*$"),
-                                                    QRegularExpression::MultilineOption)),
-                 qPrintable(errors));
+        QVERIFY2(errors.split(QLatin1Char('\n')).contains(report), qPrintable(errors));
         QVERIFY2(!errors.contains(QStringLiteral("terminate")), qPrintable(errors));
     }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -63,6 +64,10 @@ Application::Application(const char *programPath, const std::string &title)
 Application::Application(const QtOptions &options, const std::string &title)
     : m_arguments(options.arguments)
 {
+    // Past a file-size limit (ulimit -f) a write would end the program by
+    // this signal; ignored, the write fails with EFBIG, and the file's
+    // failure is said like any other while the program goes on.
+    std::signal(SIGXFSZ, SIG_IGN);
     for (std::string &argument : m_arguments)
         m_argv.push_back(argument.data());
     m_argc = static_cast<int>(m_argv.size());

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace toolkit
 {
@@ -20,10 +21,16 @@ void runHandler(const std::function<void()> &handler)
 {
     if (!handler)
         return;
+    // Nothing may cross Qt's event loop, which is not built to carry an
+    // exception; whatever a handler throws ends the program with its report.
     try {
         handler();
     } catch (const RuntimeError &error) {
         endProgram(error);
+    } catch (const std::bad_alloc &) {
+        endProgram(RuntimeError{int(ErrorNumber::OutOfMemory)});
+    } catch (...) {
+        endProgram(RuntimeError{int(ErrorNumber::InternalError)});
     }
 }
 

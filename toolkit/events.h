@@ -17,7 +17,8 @@ namespace toolkit
 
 [[noreturn]] void endProgram(const RuntimeError &error);
 
-// Runs a handler for an event that came from the user or the system.
+// Runs a handler for an event that came from the user or the system; any
+// exception it lets out, not only a RuntimeError, ends the program.
 void runHandler(const std::function<void()> &handler);
 
 } // namespace toolkit

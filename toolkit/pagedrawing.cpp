@@ -25,6 +25,8 @@ namespace toolkit
 
 namespace
 {
+constexpr double LogicalDotsPerMeter = 96 / 0.0254;
+
 QFont textFont()
 {
     return makeFont(FontRequest{});
@@ -71,6 +73,11 @@ QImage PageDrawing::raster(double ratio) const
                  QImage::Format_RGB32);
     image.fill(Qt::white);
     image.setDevicePixelRatio(ratio);
+    // 96 logical pixels an inch, so that a document sets the image at its
+    // true size whatever the ratio.
+    const int dotsPerMeter = qRound(LogicalDotsPerMeter * ratio);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
     QPainter painter(&image);
     paintPage(painter, ratio);
     paintTextBeneath(painter, page.height());
@@ -99,7 +106,7 @@ void PageDrawing::paintPage(QPainter &painter, double ratio) const
                      toQColor(view->background()));
     painter.save();
     painter.translate(client.topLeft());
-    view->replay(painter);
+    view->replay(painter, QRectF(QPointF(0, 0), client.size()));
     painter.restore();
 
     for (const QObject *child : view->children()) {
@@ -110,10 +117,11 @@ void PageDrawing::paintPage(QPainter &painter, double ratio) const
         painter.save();
         painter.setClipRect(client);
         painter.translate(client.topLeft());
+        const QRectF shown(QPointF(0, 0), client.size());
         if (const auto *strip = dynamic_cast<const PictureBox *>(control)) {
-            paintStrip(painter, *strip, ratio);
+            paintStrip(painter, *strip, ratio, shown);
         } else if (dynamic_cast<const Label *>(control)) {
-            paintLabel(painter, *static_cast<const QLabel *>(widget));
+            paintLabel(painter, *static_cast<const QLabel *>(widget), ratio, shown);
         }
         painter.restore();
     }
@@ -132,7 +140,10 @@ void PageDrawing::paintPage(QPainter &painter, double ratio) const
     }
 }
 
-void PageDrawing::paintStrip(QPainter &painter, const PictureBox &strip, double ratio) const
+// shown is the part of the page the window shows, where the strip's or
+// label's own place is measured from.
+void PageDrawing::paintStrip(QPainter &painter, const PictureBox &strip, double ratio,
+                             const QRectF &shown) const
 {
     const TwipRect &place = strip.place();
     if (ratio > 0) {
@@ -144,28 +155,48 @@ void PageDrawing::paintStrip(QPainter &painter, const PictureBox &strip, double 
             QPoint(toDevicePixels(strip.Left(), ratio), toDevicePixels(place.top, ratio)), image);
         return;
     }
-    painter.translate(QPointF(strip.Left(), place.top) / TwipsPerPixel);
-    painter.setClipRect(QRectF(0, 0, place.width / TwipsPerPixel, place.height / TwipsPerPixel),
-                        Qt::IntersectClip);
-    strip.view()->replay(painter);
+    const QPointF corner = QPointF(strip.Left(), place.top) / TwipsPerPixel;
+    const QRectF own(0, 0, place.width / TwipsPerPixel, place.height / TwipsPerPixel);
+    painter.translate(corner);
+    painter.setClipRect(own, Qt::IntersectClip);
+    strip.view()->replay(painter, own & shown.translated(-corner));
 }
 
 // As the label paints itself: its background, and its caption by the style,
-// greyed when it is disabled.
-void PageDrawing::paintLabel(QPainter &painter, const QLabel &label) const
+// greyed when it is disabled. On paper a caption the label's own edges cut
+// keeps only what the window shows of it: the rest would stay in an SVG and
+// in a PDF's text layer.
+void PageDrawing::paintLabel(QPainter &painter, const QLabel &label, double ratio,
+                             const QRectF &shown) const
 {
     const QRect place = label.geometry();
     painter.translate(place.topLeft());
     painter.setClipRect(QRect(QPoint(0, 0), place.size()), Qt::IntersectClip);
     QStyleOption option;
     option.initFrom(&label);
+    // The separator's bar is wider than the page: an SVG would keep the rest.
+    const QRectF visible = QRectF(label.rect()) & shown.translated(-QPointF(place.topLeft()));
     if (label.autoFillBackground())
-        painter.fillRect(label.rect(), option.palette.color(label.backgroundRole()));
+        painter.fillRect(visible, option.palette.color(label.backgroundRole()));
     painter.setFont(label.font());
-    label.style()->drawItemText(
-        &painter, label.contentsRect(),
-        int(QStyle::visualAlignment(label.layoutDirection(), label.alignment())), option.palette,
-        label.isEnabled(), label.text(), label.foregroundRole());
+    const int alignment = int(QStyle::visualAlignment(label.layoutDirection(), label.alignment()));
+    // Where the style sets the caption, and the letters' ink from there.
+    const QRectF text = label.style()->itemTextRect(label.fontMetrics(), label.contentsRect(),
+                                                    alignment, label.isEnabled(), label.text());
+    const QFontMetricsF metrics(label.font());
+    const QPointF baseline = text.topLeft() + QPointF(0, metrics.ascent());
+    const QRectF ink = metrics.tightBoundingRect(label.text()).translated(baseline);
+    const TextShown inView = textShown(visible, ink);
+    if (ratio > 0 || inView == TextShown::Whole) {
+        label.style()->drawItemText(&painter, label.contentsRect(), alignment, option.palette,
+                                    label.isEnabled(), label.text(), label.foregroundRole());
+    } else if (inView == TextShown::Part) {
+        fillVisiblePart(
+            painter, baseline, label.text(), label.font(),
+            option.palette.color(label.isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                 label.foregroundRole()),
+            visible);
+    }
 }
 
 void PageDrawing::paintTextBeneath(QPainter &painter, double top) const

@@ -18,6 +18,7 @@
 // device pixels.
 
 #include <QImage>
+#include <QRectF>
 #include <QSizeF>
 #include <QStringList>
 
@@ -45,8 +46,10 @@ public:
 
 private:
     void paintPage(QPainter &painter, double ratio) const;
-    void paintStrip(QPainter &painter, const PictureBox &strip, double ratio) const;
-    void paintLabel(QPainter &painter, const QLabel &label) const;
+    void paintStrip(QPainter &painter, const PictureBox &strip, double ratio,
+                    const QRectF &shown) const;
+    void paintLabel(QPainter &painter, const QLabel &label, double ratio,
+                    const QRectF &shown) const;
     void paintTextBeneath(QPainter &painter, double top) const;
 
     const PictureBox &m_page;

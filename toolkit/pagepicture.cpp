@@ -6,6 +6,7 @@
 #include "toolkit/pagedrawing.h"
 #include "toolkit/paper.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/wholefile.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -18,7 +19,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QWidget>
 
 #include <memory>
@@ -70,22 +70,15 @@ bool write(QIODevice &device, const QString &suffix, const PageDrawing &drawing,
     return drawing.raster(pngRatio).save(&device, "PNG");
 }
 
-// A short write says nothing of why; the write of the rest that fails does.
-bool writeAll(QFileDevice &file, const QByteArray &bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return file.flush();
-}
-
 std::string failure(const QString &error, const QString &otherwise)
 {
     return (error.isEmpty() ? otherwise : error).toStdString();
+}
+
+QString writePrinted(const QString &path, const QByteArray &pdf)
+{
+    const QString refused = refusalToReplace(path);
+    return refused.isEmpty() ? writeWhole(path, pdf) : refused;
 }
 } // namespace
 
@@ -103,6 +96,8 @@ std::string PagePicture::save(const std::string &path, int pngRatio) const
         return "A picture is saved as a .pdf, .svg or .png file.";
     if (pngRatio < 1 || pngRatio > 4)
         return "A PNG picture is saved at a pixel ratio of 1 to 4.";
+    if (const QString refused = refusalToReplace(name); !refused.isEmpty())
+        return refused.toStdString();
     // Made whole before the file is touched, and written in one piece, so
     // that a failure of the file is the file's own.
     QBuffer made;
@@ -110,27 +105,7 @@ std::string PagePicture::save(const std::string &path, int pngRatio) const
     QString error;
     if (!write(made, suffix, PageDrawing(m_page, QString::fromStdString(m_text)), pngRatio, error))
         return failure(error, made.errorString());
-    const QByteArray &bytes = made.data();
-    const QFileInfo existing(name);
-    if (existing.exists() && !existing.isFile()) {
-        // A device or a pipe is written to as it is: a file saved whole would
-        // be put in its place.
-        QFile device(name);
-        if (!device.open(QIODevice::WriteOnly) || !writeAll(device, bytes))
-            return device.errorString().toStdString();
-        return {};
-    }
-    QSaveFile file(name);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString().toStdString();
-    if (!writeAll(file, bytes)) {
-        const std::string reason = file.errorString().toStdString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit())
-        return file.errorString().toStdString();
-    return {};
+    return writeWhole(name, made.data()).toStdString();
 }
 
 std::string PagePicture::copy() const
@@ -155,23 +130,36 @@ std::string PagePicture::print() const
     if (!printer)
         return error.toStdString();
     const PageDrawing drawing(m_page, QString::fromStdString(m_text));
-    printer->print(
-        m_page.widget()->window(), drawing.size(),
-        [&drawing](QPainter &painter) { drawing.paint(painter); }, error);
-    return error.toStdString();
+    QString path;
+    QByteArray pdf;
+    if (!printer->print(
+            m_page.widget()->window(), drawing.size(),
+            [&drawing](QPainter &painter) { drawing.paint(painter); }, path, pdf, error))
+        return error.toStdString();
+    if (path.isEmpty())
+        return {};
+    // The message of printing knows no file: the one the dialog chose is
+    // named here.
+    const QString reason = writePrinted(path, pdf);
+    return reason.isEmpty() ? std::string() : (path + QStringLiteral(": ") + reason).toStdString();
 }
 
 std::string PagePicture::printToPdf(const std::string &path, bool landscape) const
 {
+    const QString name = QString::fromStdString(path);
+    if (const QString refused = refusalToReplace(name); !refused.isEmpty())
+        return refused.toStdString();
     QString error;
     Paper *printer = paper(error);
     if (!printer)
         return error.toStdString();
     const PageDrawing drawing(m_page, QString::fromStdString(m_text));
-    printer->printToPdf(
-        QString::fromStdString(path), landscape, drawing.size(),
-        [&drawing](QPainter &painter) { drawing.paint(painter); }, error);
-    return error.toStdString();
+    QByteArray pdf;
+    if (!printer->printToPdf(
+            landscape, drawing.size(), [&drawing](QPainter &painter) { drawing.paint(painter); },
+            pdf, error))
+        return error.toStdString();
+    return writePrinted(name, pdf).toStdString();
 }
 
 } // namespace toolkit

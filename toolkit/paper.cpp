@@ -3,11 +3,14 @@
 
 #include "toolkit/paper.h"
 
-#include <dlfcn.h>
-#include <link.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
-#include <memory>
-#include <string>
+#include <cstring>
+
+#include <dlfcn.h>
 
 namespace toolkit
 {
@@ -16,27 +19,30 @@ namespace
 {
 constexpr char ModuleName[] = "libdravicon-paper.so";
 
-// The folders a load by the program would search, its run path first, with
-// $ORIGIN filled in. Asked for rather than left to dlopen: a sanitizer
-// that stands in for dlopen makes the load its own, and searches its own
-// run path instead of the program's.
-void *loadFromSearchPath()
+// Where the module is, from the folder of the program that runs (read from
+// /proc/self/exe), in this order, the first that exists:
+//   1. DRAVICON_PAPER_FROM_PROGRAM, the installed program's way to it
+//      (bin/../lib/dravicon/modules, or lib/<triplet>/... on Debian); from
+//      a test in build/tests this is the build's own folder of it too;
+//   2. DRAVICON_PAPER_FOLDER below the program's folder, where the build
+//      puts it beside the program built at the top of the build tree.
+// Nothing else: no run path, no library path, no folder of the system's.
+QString modulePath()
 {
-    void *program = dlopen(nullptr, RTLD_LAZY);
-    Dl_serinfo size;
-    if (!program || dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0)
-        return nullptr;
-    const auto buffer = std::make_unique<max_align_t[]>(size.dls_size / sizeof(max_align_t) + 1);
-    auto *info = reinterpret_cast<Dl_serinfo *>(buffer.get());
-    *info = size;
-    if (dlinfo(program, RTLD_DI_SERINFO, info) != 0)
-        return nullptr;
-    for (unsigned i = 0; i < info->dls_cnt; ++i) {
-        const std::string path = std::string(info->dls_serpath[i].dls_name) + '/' + ModuleName;
-        if (void *module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL))
-            return module;
-    }
-    return nullptr;
+    const QDir program(QCoreApplication::applicationDirPath());
+    const QString installed = program.absoluteFilePath(
+        QStringLiteral(DRAVICON_PAPER_FROM_PROGRAM "/") + QLatin1String(ModuleName));
+    const QString built = program.absoluteFilePath(QStringLiteral(DRAVICON_PAPER_FOLDER "/") +
+                                                   QLatin1String(ModuleName));
+    const QString path =
+        QFileInfo::exists(installed) || !QFileInfo::exists(built) ? installed : built;
+    return QDir::cleanPath(path);
+}
+
+QString refusal(const QString &path, const QString &reason)
+{
+    return QCoreApplication::translate("Paper", "The module %1 cannot be used: %2")
+        .arg(path, reason);
 }
 } // namespace
 
@@ -46,16 +52,25 @@ Paper *paper(QString &error)
     static Paper *s_paper = nullptr;
     if (s_paper)
         return s_paper;
-    void *module = loadFromSearchPath();
-    if (!module)
-        module = dlopen(ModuleName, RTLD_NOW | RTLD_LOCAL);
+    const QString path = modulePath();
+    void *module = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!module) {
-        error = QString::fromLocal8Bit(dlerror());
+        error = refusal(path, QString::fromLocal8Bit(dlerror()));
+        return nullptr;
+    }
+    const auto *version = static_cast<const char *>(dlsym(module, "dravicon_paper_version"));
+    if (!version || std::strcmp(version, DRAVICON_VERSION) != 0) {
+        error = refusal(path, QCoreApplication::translate(
+                                  "Paper", "it was built for version %1, the program is %2.")
+                                  .arg(version ? QString::fromUtf8(version)
+                                               : QCoreApplication::translate("Paper", "unknown"),
+                                       QStringLiteral(DRAVICON_VERSION)));
+        dlclose(module);
         return nullptr;
     }
     auto *make = reinterpret_cast<Paper *(*)()>(dlsym(module, "dravicon_paper"));
     if (!make) {
-        error = QString::fromLocal8Bit(dlerror());
+        error = refusal(path, QString::fromLocal8Bit(dlerror()));
         return nullptr;
     }
     s_paper = make();

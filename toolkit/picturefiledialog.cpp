@@ -4,6 +4,7 @@
 #include "toolkit/picturefiledialog.h"
 
 #include "toolkit/form.h"
+#include "toolkit/wholefile.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,10 +34,37 @@ const Filter &filterOf(const QString &text)
             return f;
     return filters[0];
 }
+
+// Qt's dialog asks before replacing a file when it is accepted: a file that
+// may not be replaced is refused first, and the dialog stays.
+class SaveDialog : public QFileDialog
+{
+public:
+    SaveDialog(QWidget *parent, PictureFileDialog::Refused refused)
+        : QFileDialog(parent, QStringLiteral("Save picture")), m_refused(std::move(refused))
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QString reason = refusalToReplace(files.constFirst());
+            if (!reason.isEmpty()) {
+                m_refused(files.constFirst().toStdString(), reason.toStdString());
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    PictureFileDialog::Refused m_refused;
+};
 } // namespace
 
-PictureFileDialog::PictureFileDialog(Form &owner)
-    : m_dialog(std::make_unique<QFileDialog>(owner.widget(), QStringLiteral("Save picture")))
+PictureFileDialog::PictureFileDialog(Form &owner, Refused refused)
+    : m_dialog(std::make_unique<SaveDialog>(owner.widget(), std::move(refused)))
 {
     m_dialog->setObjectName(QStringLiteral("pictureFileDialog"));
     m_dialog->setAcceptMode(QFileDialog::AcceptSave);

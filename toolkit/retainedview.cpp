@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,54 @@ void fillPixels(QImage &image, QRect rect, const QColor &colour)
         std::fill(pixels + rect.left(), pixels + rect.right() + 1, pixel);
     }
 }
+
+// The part of a line within a rectangle (Liang and Barsky's clipping); none
+// when it lies wholly outside.
+std::optional<QLineF> clipped(const QLineF &line, const QRectF &within)
+{
+    const double dx = line.dx(), dy = line.dy();
+    const double p[] = {-dx, dx, -dy, dy};
+    const double q[] = {line.x1() - within.left(), within.right() - line.x1(),
+                        line.y1() - within.top(), within.bottom() - line.y1()};
+    double enter = 0, leave = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+    }
+    if (enter > leave)
+        return std::nullopt;
+    return QLineF(line.pointAt(enter), line.pointAt(leave));
+}
 } // namespace
+
+TextShown textShown(const QRectF &visible, const QRectF &ink)
+{
+    // The ink's box comes rounded out to whole pixels, so a text whose
+    // letters reach the edge may seem to cross it by one.
+    if (visible.adjusted(-1, -1, 1, 1).contains(ink))
+        return TextShown::Whole;
+    return visible.intersects(ink) ? TextShown::Part : TextShown::None;
+}
+
+void fillVisiblePart(QPainter &painter, QPointF baseline, const QString &text, const QFont &font,
+                     const QColor &colour, const QRectF &visible)
+{
+    QPainterPath outline;
+    outline.addText(baseline, font, text);
+    QPainterPath window;
+    window.addRect(visible);
+    const QPainterPath shown = outline.intersected(window);
+    if (!shown.isEmpty())
+        painter.fillPath(shown, colour);
+}
 
 long RetainedView::rasterisations()
 {
@@ -176,10 +224,20 @@ void RetainedView::draw(const Mark &mark, QImage &image, double r, QPainter &pai
 // Without device pixels to land on, a stroke is a line one logical pixel wide
 // whose edge, not its middle, stands at the mark: it covers what the window's
 // stroke covers, both ends included.
-void RetainedView::replay(QPainter &painter) const
+//
+// A vector painter keeps whatever lies outside a clip (an SVG generator
+// ignores clipping, a PDF keeps clipped text in its text layer), so what the
+// window would not show is cut here: a line to its visible stretch, a text
+// wholly outside left out, a text cut by the edge drawn as the outline of
+// its visible part.
+void RetainedView::replay(QPainter &painter, const QRectF &visible) const
 {
+    if (visible.isEmpty())
+        return;
     painter.save();
     const QPointF half(0.5, 0.5);
+    // The middle of a stroke that stays inside, its square ends included.
+    const QRectF middles = visible.adjusted(0.5, 0.5, -0.5, -0.5);
     for (std::size_t i = 0; i < m_marks.size(); ++i) {
         const Mark &mark = m_marks[i];
         const QColor colour = toQColor(mark.colour);
@@ -193,21 +251,34 @@ void RetainedView::replay(QPainter &painter) const
             if (next && next->kind == Mark::Stroke && next->x1 == mark.x1 && next->y1 == mark.y1 &&
                 next->colour == mark.colour)
                 break;
-            painter.fillRect(QRectF(from, QSizeF(1, 1)), colour);
+            const QRectF square = QRectF(from, QSizeF(1, 1)) & visible;
+            if (!square.isEmpty())
+                painter.fillRect(square, colour);
             break;
         }
         case Mark::Stroke: {
-            painter.setPen(QPen(colour, 1, Qt::SolidLine, Qt::SquareCap));
             const QPointF to(mark.x2 / TwipsPerPixel, mark.y2 / TwipsPerPixel);
-            painter.drawLine(QLineF(from + half, to + half));
+            if (const std::optional<QLineF> line =
+                    clipped(QLineF(from + half, to + half), middles)) {
+                painter.setPen(QPen(colour, 1, Qt::SolidLine, Qt::SquareCap));
+                painter.drawLine(*line);
+            }
             break;
         }
         case Mark::Text: {
             const Lettering &lettering = m_texts[mark.text];
-            painter.setPen(colour);
-            painter.setFont(lettering.font);
             const QFontMetricsF metrics(lettering.font, painter.device());
-            painter.drawText(from + QPointF(0, metrics.ascent()), lettering.text);
+            const QPointF baseline = from + QPointF(0, metrics.ascent());
+            // The letters' ink: what of the text the window can show.
+            const QRectF box = metrics.tightBoundingRect(lettering.text).translated(baseline);
+            const TextShown shown = textShown(visible, box);
+            if (shown == TextShown::Whole) {
+                painter.setPen(colour);
+                painter.setFont(lettering.font);
+                painter.drawText(baseline, lettering.text);
+            } else if (shown == TextShown::Part) {
+                fillVisiblePart(painter, baseline, lettering.text, lettering.font, colour, visible);
+            }
             break;
         }
         }

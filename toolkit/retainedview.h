@@ -32,6 +32,7 @@
 #include <vector>
 
 class QPainter;
+class QRectF;
 
 namespace toolkit
 {
@@ -44,6 +45,15 @@ struct Mark {
     Colour colour;
     std::uint32_t text = 0; // a Text's place among the view's texts
 };
+
+// How much of a text's ink lies within what the window shows.
+enum class TextShown { Whole, Part, None };
+TextShown textShown(const QRectF &visible, const QRectF &ink);
+
+// The part of a text that lies within visible, as the outline of its
+// letters: what is left of a text the window's clip cuts through.
+void fillVisiblePart(QPainter &painter, QPointF baseline, const QString &text, const QFont &font,
+                     const QColor &colour, const QRectF &visible);
 
 class RetainedView : public QWidget
 {
@@ -78,9 +88,9 @@ public:
     // image is drawn at that ratio; the window's own image stays as it is.
     QImage rasterised(double ratio) const;
     // Every mark through painter, whose unit is a logical pixel with the
-    // strip's top-left corner at 0, 0: what the window shows, as lines,
-    // squares and text in the strip's fonts.
-    void replay(QPainter &painter) const;
+    // strip's top-left corner at 0, 0: what the window shows within visible,
+    // as lines, squares and text in the strip's fonts, and nothing beyond.
+    void replay(QPainter &painter, const QRectF &visible) const;
 
     struct Lettering {
         QString text;

@@ -14,9 +14,11 @@ namespace toolkit
 enum class ErrorNumber : int {
     OperationRefused = 5,    // the toolkit refused an operation
     IntegerOverflow = 6,     // a 16-bit integer left -32768..32767
+    OutOfMemory = 7,         // memory could not be had
     SubscriptOutOfRange = 9, // a table index outside its bounds
     FloatingPointFault = 11, // NaN, infinity or division by zero stored or passed on
     DateNotRecognised = 13,  // a date text that could not be read back as a date
+    InternalError = 51,      // anything else thrown inside the program
 };
 
 struct RuntimeError {

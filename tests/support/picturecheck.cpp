@@ -32,11 +32,6 @@ bool savePicture(const QString &path, int pngRatio)
     return Module1::tovrin().readouts.savePictureTo(path.toStdString(), pngRatio);
 }
 
-long drawn()
-{
-    return toolkit::PictureBox::drawingOperations() + toolkit::RetainedView::rasterisations();
-}
-
 bool loaded(const char *name)
 {
     QFile maps(QStringLiteral("/proc/self/maps"));
@@ -217,6 +212,85 @@ QStringList svgTexts(const QByteArray &svg, int *lines)
             texts << xml.readElementText();
     }
     return xml.hasError() ? QStringList{QStringLiteral("XML error: ") + xml.errorString()} : texts;
+}
+
+QStringList wordsOutsideThePanel(Tovrin &w, const QList<Word> &words, QPointF offset)
+{
+    // pdftotext gives a word the box of its letters' advances, which may
+    // reach a point past the ink the window shows.
+    const toolkit::TwipRect &place = w.picPIC.place();
+    const QRectF inside =
+        QRectF(offset + QPointF(Inset, Inset) * PointsPerTwip,
+               QSizeF(place.width - 2 * Inset, place.height - 2 * Inset) * PointsPerTwip)
+            .adjusted(-1.5, -1.5, 1.5, 1.5);
+    QStringList outside;
+    for (const Word &word : words)
+        if (word.box.top() < offset.y() + place.height * PointsPerTwip &&
+            !inside.contains(word.box))
+            outside << QStringLiteral("\"%1\" at %2, %3 pt")
+                           .arg(word.text)
+                           .arg(word.box.left(), 0, 'f', 2)
+                           .arg(word.box.top(), 0, 'f', 2);
+    return outside;
+}
+
+QImage renderSvg192(const QString &svg, const QString &into)
+{
+    run(QStringLiteral("rsvg-convert"),
+        {QStringLiteral("--dpi-x=192"), QStringLiteral("--dpi-y=192"),
+         QStringLiteral("--background-color=white"), QStringLiteral("--output"),
+         into + QStringLiteral(".png"), svg});
+    return QImage(into + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+int pixelsOutsideThePage(const QByteArray &svg, const QString &into)
+{
+    QString text = QString::fromUtf8(svg);
+    static const QRegularExpression viewBox(QStringLiteral("viewBox=\"0 0 ([0-9.]+) ([0-9.]+)\""));
+    const QRegularExpressionMatch box = viewBox.match(text);
+    if (!box.hasMatch())
+        return -1;
+    const double width = box.captured(1).toDouble(), height = box.captured(2).toDouble();
+    // The page's viewBox first: the file's size before it would move it.
+    text.replace(box.capturedStart(), box.capturedLength(),
+                 QStringLiteral("viewBox=\"%1 %2 %3 %4\"")
+                     .arg(-width)
+                     .arg(-height)
+                     .arg(3 * width)
+                     .arg(3 * height));
+    static const QRegularExpression size(QStringLiteral("<svg width=\"[^\"]*\" height=\"[^\"]*\""));
+    text.replace(size,
+                 QStringLiteral("<svg width=\"%1\" height=\"%2\"").arg(3 * width).arg(3 * height));
+    QFile wider(into + QStringLiteral(".svg"));
+    if (!wider.open(QIODevice::WriteOnly) || wider.write(text.toUtf8()) < 0)
+        return -1;
+    wider.close();
+    run(QStringLiteral("rsvg-convert"),
+        {QStringLiteral("--background-color=white"), QStringLiteral("--output"),
+         into + QStringLiteral(".png"), wider.fileName()});
+    const QImage drawn(into + QStringLiteral(".png"));
+    if (drawn.isNull())
+        return -1;
+    const QRectF page(width - 1, height - 1, width + 2, height + 2);
+    int outside = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            outside += !page.contains(x + 0.5, y + 0.5) && drawn.pixel(x, y) != qRgb(255, 255, 255);
+    return outside;
+}
+
+int emptyGroups(const QByteArray &svg)
+{
+    static const QRegularExpression empty(QStringLiteral("<g\\b[^>]*>\\s*</g>"));
+    return int(QString::fromUtf8(svg).count(empty));
+}
+
+double pngDpi(const QString &png)
+{
+    return run(QStringLiteral("identify"),
+               {QStringLiteral("-units"), QStringLiteral("PixelsPerInch"),
+                QStringLiteral("-format"), QStringLiteral("%x"), png})
+        .toDouble();
 }
 
 } // namespace picturecheck

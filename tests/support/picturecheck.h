@@ -30,9 +30,6 @@ namespace picturecheck
 constexpr double Inset = 30;
 constexpr double PointsPerTwip = 1.0 / 20;
 
-// How many scales were drawn and strips rasterised so far.
-long drawn();
-
 // The device pixel ratio of the window, which the tests run at 1, 2 and 4.
 int windowRatio();
 
@@ -88,5 +85,26 @@ QStringList misplacedDivisions(Module1::Tovrin &w, const QImage &rendered, QPoin
 
 // The texts of an SVG's text elements; lines counts its two-point lines.
 QStringList svgTexts(const QByteArray &svg, int *lines);
+
+// The words pdftotext finds on the page of the panel, at the page's corner
+// offset, that lie not wholly within the part the window shows (the frame's
+// inside); the readings beneath the page are not looked at.
+QStringList wordsOutsideThePanel(Module1::Tovrin &w, const QList<Word> &words, QPointF offset);
+
+// An SVG file drawn by rsvg-convert at 192 dpi into into.png, on white.
+QImage renderSvg192(const QString &svg, const QString &into);
+
+// What an SVG draws outside its own page, as an editor shows it: the file
+// drawn by rsvg-convert with room around the page as wide and high as the
+// page itself, 1 px a unit; the pixels that are not white beyond a pixel's
+// band around the page. into is where the wider file and its drawing go.
+int pixelsOutsideThePage(const QByteArray &svg, const QString &into);
+
+// How many groups an SVG holds that hold nothing.
+int emptyGroups(const QByteArray &svg);
+
+// The resolution a PNG file says, in dots per inch, as ImageMagick's
+// identify reads it.
+double pngDpi(const QString &png);
 
 } // namespace picturecheck

@@ -38,7 +38,12 @@ void MessageBoxes::poll()
     offered.sort();
     buttons << offered.join(QLatin1Char('|'));
     hadIcon = hadIcon || box->icon() != QMessageBox::NoIcon;
-    box->button(m_answer == Answer::Ok ? QMessageBox::Ok : QMessageBox::Cancel)->click();
+    // A box that offers neither, such as a question, is closed unanswered.
+    if (QAbstractButton *b =
+            box->button(m_answer == Answer::Ok ? QMessageBox::Ok : QMessageBox::Cancel))
+        b->click();
+    else
+        box->reject();
 }
 
 Module1::Tovrin &startProgram()

@@ -26,7 +26,8 @@ namespace testsupport
 {
 
 // Watches for the modal message box while it is alive, records each box's
-// title and text, and presses OK (or Cancel) to close it.
+// title and text, and presses OK (or Cancel) to close it; a box without
+// that button is closed unanswered.
 class MessageBoxes : public QObject
 {
 public:

@@ -1,0 +1,33 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "support/pagecommands.h"
+
+#include "shell/tovrin.h"
+#include "toolkit/picturebox.h"
+#include "toolkit/retainedview.h"
+
+#include <QScrollBar>
+#include <QtTest>
+
+namespace testsupport
+{
+
+long drawn()
+{
+    return toolkit::PictureBox::drawingOperations() + toolkit::RetainedView::rasterisations();
+}
+
+void pressOnPage(const QKeySequence &key, QWidget *focus)
+{
+    QWidget *window = Module1::tovrin().form.widget();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QApplication::setActiveWindow(window);
+    if (!focus)
+        focus = Module1::tovrin().scrSCROLL.bar();
+    focus->setFocus();
+    QTest::keySequence(focus, key);
+}
+
+} // namespace testsupport
