@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "support/pagecommands.h"
 #include "support/setdialog.h"
 #include "support/testsupport.h"
 
@@ -74,7 +75,7 @@ private slots:
         QFETCH(bool, lowerMoves);
         Tovrin &w = Module1::tovrin();
         testsupport::MessageBoxes boxes;
-        const long before = drawn();
+        const long before = testsupport::drawn();
         const Seen seen = enter(entry);
         QVERIFY(seen.firstFocused);
         QCOMPARE(seen.messages, none());
@@ -84,7 +85,7 @@ private slots:
         QVERIFY2(seen.preview.startsWith(setFrom + QLatin1Char('\n')), qPrintable(seen.preview));
         QCOMPARE(seen.preview.contains(QStringLiteral("beyond the lower slider")), !lowerMoves);
         QCOMPARE(w.scrSCROLL2.Value() != StartUp, lowerMoves);
-        QCOMPARE(drawn(), before);
+        QCOMPARE(testsupport::drawn(), before);
 
         // The copied text is the preview, and it gives the known as asked.
         const QString text = copied();

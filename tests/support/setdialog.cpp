@@ -3,11 +3,12 @@
 
 #include "support/setdialog.h"
 
+#include "support/pagecommands.h"
 #include "support/testsupport.h"
-#include "toolkit/retainedview.h"
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,26 +70,11 @@ void slidersAtStartUp()
     Module1::tovrin().scrSCROLL2.setValue(StartUp);
 }
 
-void pressOnPage(const QKeySequence &key)
-{
-    // The window takes back the activation the dialog had.
-    QWidget *window = Module1::tovrin().form.widget();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QWidget *focus = Module1::tovrin().scrSCROLL.bar();
-    focus->setFocus();
-    QTest::keySequence(focus, key);
-}
-
 Seen enter(const QStringList &entry)
 {
     Seen seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        QWidget *dialog = QApplication::activeModalWidget();
-        if (!dialog || !dialog->isVisible())
-            return;
-        poll.stop();
+    const auto act = [] { testsupport::pressOnPage(QKeySequence(Qt::CTRL | Qt::Key_G)); };
+    testsupport::whileDialog<QDialog>(act, [&](QDialog *dialog) {
         const auto field = [dialog](int i) {
             return dialog->findChild<QLineEdit *>(QStringLiteral("field%1").arg(i));
         };
@@ -123,14 +109,12 @@ Seen enter(const QStringList &entry)
         if (seen.refused)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     });
-    poll.start(10);
-    pressOnPage(QKeySequence(Qt::CTRL | Qt::Key_G));
     return seen;
 }
 
 QString copied()
 {
-    pressOnPage(QKeySequence::Copy);
+    testsupport::pressOnPage(QKeySequence::Copy);
     return QGuiApplication::clipboard()->text();
 }
 
@@ -147,11 +131,6 @@ double readingOf(const QString &text, const QString &name)
         if (line.startsWith(name + QStringLiteral(": ")))
             return numberOf(line.section(QStringLiteral(": "), 1));
     return std::nan("");
-}
-
-long drawn()
-{
-    return toolkit::PictureBox::drawingOperations() + toolkit::RetainedView::rasterisations();
 }
 
 } // namespace setdialog

@@ -6,7 +6,6 @@
 // Ctrl+G's dialog as the user meets it, driven by keys: what the tests of
 // the Set dialog type and read.
 
-#include <QKeySequence>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -49,9 +48,6 @@ QStringList none();
 void startProgram();
 void slidersAtStartUp();
 
-// The key pressed on the nomogram page, with the window active.
-void pressOnPage(const QKeySequence &key);
-
 // Opens the dialog with Ctrl+G, types the entry field by field with Tab
 // between, presses Enter in the last field, and Escape if Enter did not
 // close it.
@@ -65,8 +61,5 @@ QString copied();
 // or holds no number ("beyond the scale").
 double readingOf(const QString &text, const QString &name);
 double numberOf(const QString &text);
-
-// Scales drawn and images rasterised so far.
-long drawn();
 
 } // namespace setdialog
