@@ -40,12 +40,13 @@ zooms=(100)
 echo "     zooms: ${zooms[*]} %"
 
 LIGHT='rgb(192,255,192)'
-# light_box <picture>: WxH+X+Y around every pixel of the panel's light green,
-# which nothing else on either screen shows.
+# light_box <picture>: WxH+X+Y around the panel's light green, one pixel in
+# from its edges; a few light green pixels elsewhere (in the icon of Weston's
+# title bar) are not three by three.
 light_box()
 {
     convert "$1" -alpha off -fill black +opaque "$LIGHT" -fill white -opaque "$LIGHT" \
-        -format '%@' info:
+        -morphology Erode Square:1 -format '%@' info: 2>/dev/null
 }
 # differing <picture> <picture>: how many pixels differ
 differing()
@@ -141,10 +142,12 @@ for zoom in "${zooms[@]}"; do
     convert "$work/x11-$zoom.png" -crop "$panel" +repage "$work/x11-panel.png"
     convert "$work/wayland-window-$zoom.png" -crop "$panel" +repage "$work/wayland-panel.png"
     difference=$(differing "$work/x11-panel.png" "$work/wayland-panel.png")
-    echo "     at $zoom %: the panel ($panel) differs in $difference pixels; whole window in" \
-        "$(differing "$work/x11-$zoom.png" "$work/wayland-window-$zoom.png")"
+    whole=$(differing "$work/x11-$zoom.png" "$work/wayland-window-$zoom.png")
+    echo "     at $zoom %: the panel ($panel) differs in $difference pixels, the window ($size) in $whole"
     check "at $zoom % the panel on Wayland is the panel on X11, pixel for pixel" \
         test "$difference" = 0
+    check "at $zoom % the whole window on Wayland, footer too, is the window on X11" \
+        test "$whole" = 0
 done
 
 # What the compositor received: the program's own top-level surface, natively
