@@ -89,6 +89,13 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
         for function in "${functions[@]}"; do
             [[ " ${without[*]} " == *" $function "* ]] || kept+=("$function")
         done
+        # A name left out that the test no longer has would leave out nothing.
+        for function in "${without[@]}"; do
+            [[ " ${functions[*]} " == *" $function "* ]] || {
+                echo "$1 has no function $function to leave out" >&2
+                exit 1
+            }
+        done
         ((${#kept[@]})) || {
             echo "no function of $1 is left to run" >&2
             exit 1
