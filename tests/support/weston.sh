@@ -109,13 +109,21 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
     }
     runtime=$(mktemp -d "${TMPDIR:-/tmp}/dravicon-weston.XXXXXX")
     trap 'stop_own_weston; rm -rf "$runtime"' EXIT
-    start_own_weston "$runtime" || exit 1
+    # Weston logs every request it receives: proof that the test ran on it.
+    start_own_weston "$runtime" --logger-scopes=log,proto || exit 1
     "$@"
     status=$?
+    # Weston's own shell is one client; the test must have been another.
+    clients=$(sed -n 's/.*\] client \(0x[0-9a-f]*\) rq wl_display@1\.get_registry.*/\1/p' \
+        "$runtime/weston.log" | sort -u | wc -l)
+    if ((status == 0 && clients < 2)); then
+        echo "$1 never spoke to Weston: it ran on another platform than Wayland"
+        status=1
+    fi
     # What the compositor said goes with a failure, to tell its faults apart.
     if ((status != 0)) && [[ -s $runtime/weston.log ]]; then
         echo "weston's log ends:"
-        tail -15 "$runtime/weston.log" | sed 's/^/  | /'
+        grep -v "\]\[proto\] " "$runtime/weston.log" | tail -15 | sed 's/^/  | /'
     fi
     exit "$status"
 fi
