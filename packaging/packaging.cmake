@@ -52,6 +52,9 @@ far-field range.")
 # Liberation Sans, which has the metrics of the faces the layout was made for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# On a Wayland desktop Qt draws the window natively through its Wayland
+# plugin; without it the program still runs, through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${DRAVICON_PACKAGE_RELEASE})
 set(CPACK_STRIP_FILES ON)
 # The same bytes from every build of one commit: xz keeps no time stamp, the

@@ -5,8 +5,9 @@
 # Sets up and builds with warnings as errors, checks that the C++ sources are
 # formatted as .clang-format says and runs every test, then builds again with
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer and runs every
-# test on that build too. GUI tests run on Qt's offscreen platform; the end-to-end tests
-# start their own X server.
+# test on that build too. GUI tests run on Qt's offscreen platform, and again on
+# its Wayland platform against a headless Weston of their own; the end-to-end
+# tests start their own X server.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/setup.sh" --tests -DDRAVICON_WERROR=ON

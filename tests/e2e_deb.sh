@@ -81,6 +81,8 @@ for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6sv
     libstdc++6 fonts-liberation2; do
     printf '%s\n' "${depends[@]}" | grep -qx "$wanted" || fail "Depends lacks $wanted"
 done
+# Native on a Wayland desktop where the plugin is installed, as it is by default.
+[[ $(field Recommends) == qt6-wayland ]] || fail "Recommends is '$(field Recommends)'"
 
 # --- Contents -------------------------------------------------------------------
 dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' | grep -v '/$' >"$work/contents"

@@ -80,7 +80,9 @@ Application::Application(const QtOptions &options, const std::string &title)
     if (!options.styleGiven)
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("dravicon"));
-    QApplication::setDesktopFileName(QStringLiteral("example.tovrin.Dravicon"));
+    // A Wayland compositor finds the menu entry and its icon by this id; the
+    // build gives the entry's file name, so the two cannot drift apart.
+    QApplication::setDesktopFileName(QStringLiteral(DRAVICON_DESKTOP_FILE_NAME));
     setApplicationTitle(title);
 }
 

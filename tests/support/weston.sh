@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A Wayland compositor of the test's own: Weston's headless backend drawing
+# with pixman into memory, its socket in a runtime folder nobody else uses, so
+# that tests run side by side never meet. With no desktop panel, a black
+# background and no animation, a screenshot shows the windows alone.
+#
+# Sourced, it gives start_own_weston; run, it runs a Qt test (or any command)
+# on a Weston of its own and ends it after, the command's status its own:
+#   weston.sh [--without <test function>]... <command...>
+# Each --without leaves that function of the Qt test out, running the others
+# by name.
+
+# start_own_weston <runtime folder> [weston option...]: starts Weston with its
+# socket wayland-0 in that folder, its log in weston.log there, exports
+# XDG_RUNTIME_DIR and WAYLAND_DISPLAY, and sets $weston_pid. Returns once a
+# client can connect; fails, with the log's end on stderr, when Weston ends or
+# opens no socket within 20 seconds.
+start_own_weston()
+{
+    local runtime=$1 t
+    shift
+    mkdir -p "$runtime" && chmod 700 "$runtime" || return 1
+    # An empty input-method path starts no on-screen keyboard.
+    cat >"$runtime/weston.ini" <<'CONFIG'
+[core]
+idle-time=0
+require-input=false
+
+[shell]
+panel-position=none
+background-color=0xff000000
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+
+[input-method]
+path=
+CONFIG
+    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman \
+        --width=1280 --height=1024 --socket=wayland-0 --config="$runtime/weston.ini" \
+        --log="$runtime/weston.log" "$@" </dev/null >/dev/null 2>&1 &
+    weston_pid=$!
+    # Requests wait in the socket until Weston's loop runs, by when its shell
+    # is loaded: a socket that accepts is enough.
+    for ((t = 0; t < 200; t++)); do
+        if [[ -S $runtime/wayland-0 ]]; then
+            export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-0
+            return 0
+        fi
+        kill -0 "$weston_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "weston did not start: $(tail -5 "$runtime/weston.log" 2>/dev/null)" >&2
+    kill "$weston_pid" 2>/dev/null
+    wait "$weston_pid" 2>/dev/null
+    weston_pid=''
+    return 1
+}
+
+# stop_own_weston: ends the Weston start_own_weston started.
+stop_own_weston()
+{
+    [[ -n ${weston_pid:-} ]] || return 0
+    kill "$weston_pid" 2>/dev/null
+    wait "$weston_pid" 2>/dev/null
+    weston_pid=''
+}
+
+if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
+    set -uo pipefail
+    without=()
+    while [[ ${1:-} == --without ]]; do
+        without+=("$2")
+        shift 2
+    done
+    (($#)) || {
+        echo "usage: weston.sh [--without <test function>]... <command...>" >&2
+        exit 2
+    }
+    if ((${#without[@]})); then
+        # The test's own list, read where no display is needed.
+        mapfile -t functions < <(QT_QPA_PLATFORM=offscreen "$1" -functions | sed -n 's/()$//p')
+        kept=()
+        for function in "${functions[@]}"; do
+            [[ " ${without[*]} " == *" $function "* ]] || kept+=("$function")
+        done
+        # A name left out that the test no longer has would leave out nothing.
+        for function in "${without[@]}"; do
+            [[ " ${functions[*]} " == *" $function "* ]] || {
+                echo "$1 has no function $function to leave out" >&2
+                exit 1
+            }
+        done
+        ((${#kept[@]})) || {
+            echo "no function of $1 is left to run" >&2
+            exit 1
+        }
+        echo "left out here: ${without[*]}"
+        set -- "$1" "${kept[@]}" "${@:2}"
+    fi
+    command -v weston >/dev/null || {
+        echo "weston is not installed" >&2
+        exit 1
+    }
+    runtime=$(mktemp -d "${TMPDIR:-/tmp}/dravicon-weston.XXXXXX")
+    trap 'stop_own_weston; rm -rf "$runtime"' EXIT
+    # Weston logs every request it receives: proof that the test ran on it.
+    start_own_weston "$runtime" --logger-scopes=log,proto || exit 1
+    "$@"
+    status=$?
+    # Weston's own shell is one client; the test must have been another.
+    clients=$(sed -n 's/.*\] client \(0x[0-9a-f]*\) rq wl_display@1\.get_registry.*/\1/p' \
+        "$runtime/weston.log" | sort -u | wc -l)
+    if ((status == 0 && clients < 2)); then
+        echo "$1 never spoke to Weston: it ran on another platform than Wayland"
+        status=1
+    fi
+    # What the compositor said goes with a failure, to tell its faults apart.
+    if ((status != 0)) && [[ -s $runtime/weston.log ]]; then
+        echo "weston's log ends:"
+        grep -v "\]\[proto\] " "$runtime/weston.log" | tail -15 | sed 's/^/  | /'
+    fi
+    exit "$status"
+fi
