@@ -37,11 +37,17 @@ public:
     std::string Caption() const;
     void setCaption(const std::string &caption);
 
+    // The font at 100 %, whatever the zoom: a picture of the page is drawn
+    // at its true size.
+    const FontRequest &font() const { return m_font; }
+    void followZoom() override;
+
 protected:
     void placeWidget() override;
 
 private:
     QLabel *m_label;
+    FontRequest m_font;
     bool m_autoSize;
 };
 
