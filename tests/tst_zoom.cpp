@@ -4,6 +4,7 @@
 #include "shell/zoomcommands.h"
 #include "support/testsupport.h"
 #include "toolkit/retainedview.h"
+#include "toolkit/zoom.h"
 
 #include <QAction>
 #include <QDir>
@@ -230,6 +231,34 @@ private slots:
         press(QKeySequence(Qt::CTRL | Qt::Key_0));
         QCOMPARE(form->size(), size);
         QVERIFY(testsupport::grabWindow() == before);
+    }
+
+    // A window made at a zoom (--zoom 150) is the window zoomed after it was
+    // made, pixel for pixel; one made at a zoom too big for the screen takes
+    // the largest step that fits (the test's screen holds 110 %).
+    void madeAtAZoom_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("made");
+        QTest::newRow("67 %") << 67 << 67;
+        QTest::newRow("110 %") << 110 << 110;
+        QTest::newRow("150 %, too big") << 150 << 110;
+    }
+    void madeAtAZoom()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, made);
+        Module1::zoomTo(Module1::tovrin().form, made);
+        QTest::qWait(50);
+        const QImage zoomed = testsupport::grabWindow();
+        Module1::Unload();
+        toolkit::setZoomPercent(asked);
+        Tovrin &w = testsupport::startProgram();
+        QCOMPARE(toolkit::zoomPercent(), made);
+        QTest::qWait(50);
+        QCOMPARE(testsupport::grabWindow().size(), zoomed.size());
+        QVERIFY(testsupport::grabWindow() == zoomed);
+        QCOMPARE(w.form.widget()->size(), zoomed.size());
     }
 
     // Zoom In is offered only while the next step fits in the screen's

@@ -49,6 +49,10 @@ Form::Form(const Style &style) : m_widget(new FormWidget), m_area(style.clientAr
 {
     m_widget->setObjectName(QStringLiteral("Tovrin"));
     m_widget->setWindowTitle(QString::fromStdString(style.caption));
+    // A window made at a zoom (--zoom) takes the largest step up to it that
+    // fits the screen, before any control is placed.
+    while (zoomPercent() != ActualSize && zoomStepOut(zoomPercent()) && !fitsAt(zoomPercent()))
+        setZoomPercent(zoomStepOut(zoomPercent()));
     const TwipRect &area = style.clientArea;
     m_widget->setGeometry(toPixels(area.left), toPixels(area.top), toPixels(area.width),
                           toPixels(area.height));

@@ -21,8 +21,9 @@ int zoomStepOut(int percent);
 
 // The zoom now in percent; the factor twips.h scales by is zoom() in twips.h.
 int zoomPercent();
-// Only the window applies a zoom (Form::setZoom), which places every control
-// again at once.
+// A window on screen is zoomed by Form::setZoom, which places every control
+// again at once; set here before the window is made, it is its first zoom,
+// stepped down where the window would not fit the screen.
 void setZoomPercent(int percent);
 
 } // namespace toolkit
