@@ -40,6 +40,7 @@ public:
     // The font at 100 %, whatever the zoom: a picture of the page is drawn
     // at its true size.
     const FontRequest &font() const { return m_font; }
+    bool autoSize() const { return m_autoSize; }
     void followZoom() override;
 
 protected:

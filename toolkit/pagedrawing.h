@@ -27,6 +27,7 @@ class QPainter;
 namespace toolkit
 {
 
+class Label;
 class PictureBox;
 
 class PageDrawing
@@ -46,7 +47,7 @@ public:
 private:
     void paintPage(QPainter &painter, double ratio) const;
     void paintStrip(QPainter &painter, const PictureBox &strip, double ratio) const;
-    void paintLabel(QPainter &painter, const QLabel &label) const;
+    void paintLabel(QPainter &painter, const Label &control, const QLabel &label) const;
     void paintTextBeneath(QPainter &painter, double top) const;
 
     const PictureBox &m_page;
