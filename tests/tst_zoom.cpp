@@ -261,6 +261,34 @@ private slots:
         QCOMPARE(w.form.widget()->size(), zoomed.size());
     }
 
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("50 %") << 50;
+        QTest::newRow("150 %") << 150;
+        QTest::newRow("400 %") << 400;
+    }
+    // The window at a zoom, saved for the README (screenshots/ beside the
+    // test, copied into docs/ by scripts/screenshots.sh): its size times the
+    // zoom, every strip shown whole.
+    void screenshots()
+    {
+        QFETCH(int, percent);
+        Tovrin &w = Module1::tovrin();
+        const QSize size = w.form.widget()->size();
+        Module1::zoomTo(w.form, percent);
+        const QImage shot = testsupport::grabWindow();
+        const QSize expected(int(std::lround(size.width() * percent / 100.0)),
+                             int(std::lround(size.height() * percent / 100.0)));
+        QCOMPARE(shot.size(), expected * shot.devicePixelRatio());
+        for (toolkit::PictureBox *strip : strips(w))
+            QVERIFY2(testsupport::imageInWidget(*strip), strip->Name().c_str());
+        const QString folder =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(folder);
+        QVERIFY(shot.save(folder + QStringLiteral("/nomogram-zoom%1.png").arg(percent)));
+    }
+
     // Zoom In is offered only while the next step fits in the screen's
     // available area (the test's screen holds 110 % but not 125 %): its key
     // and the wheel then do nothing.
