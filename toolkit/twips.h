@@ -35,8 +35,14 @@ inline int toDevicePixels(double twips, double scale)
     return static_cast<int>(std::lround(twips / TwipsPerPixel * scale));
 }
 
-// Twips of a length in logical pixels on screen, at the window's zoom.
+// Twips of a length in logical pixels at 100 %.
 inline double toTwips(double pixels)
+{
+    return pixels * TwipsPerPixel;
+}
+
+// Twips of a length in logical pixels on screen, at the window's zoom.
+inline double screenToTwips(double pixels)
 {
     return pixels * TwipsPerPixel / zoom();
 }
