@@ -11,10 +11,13 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/setup.sh"
 shots=$root/build/tests/screenshots
 rm -rf "$shots"
-(cd "$root/build" && ctest -R '^(tst_screenshots|e2e_readings|e2e_picture)' --output-on-failure)
+(cd "$root/build" && ctest -R '^(tst_screenshots|tst_zoom$|e2e_readings|e2e_picture)' --output-on-failure)
 mkdir -p "$root/docs"
 for page in nomogram instructions company; do
     cp "$shots/$page.png" "$shots/$page@2x.png" "$root/docs/"
+done
+for zoom in 50 150 400; do
+    cp "$shots/nomogram-zoom$zoom.png" "$root/docs/"
 done
 cp "$shots/readings/tooltip.png" "$root/docs/readings-tooltip.png"
 cp "$shots/picture/page.png" "$root/docs/picture-pdf.png"

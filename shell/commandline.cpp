@@ -4,12 +4,15 @@
 #include "shell/commandline.h"
 
 #include "nomogram/readingtext.h"
+#include "nomogram/typedtext.h"
 #include "shell/answer.h"
 #include "shell/ownoptions.h"
 #include "shell/version.h"
+#include "toolkit/zoom.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +23,7 @@ namespace asking
 namespace
 {
 // What an option asks the program to do.
-enum class Role { Help, Version, Quantity, Json };
+enum class Role { Help, Version, Quantity, Json, Zoom };
 
 struct ProgramOption {
     OwnOption option;
@@ -30,6 +33,31 @@ struct ProgramOption {
 };
 
 // "antenna diameter: m (default), cm, mm, ft or in"
+// "50, 67, ... or 400"
+std::string zoomStepList()
+{
+    std::string list;
+    const int count = int(std::size(toolkit::ZoomSteps));
+    for (int i = 0; i < count; ++i) {
+        list += std::to_string(toolkit::ZoomSteps[i]);
+        list += i + 2 < count ? ", " : i + 1 < count ? " or " : "";
+    }
+    return list;
+}
+
+// A zoom step written in digits, with a percent sign or without; 0 for
+// anything else.
+int zoomGiven(std::string text)
+{
+    if (!text.empty() && text.back() == '%')
+        text.pop_back();
+    if (text.empty() || text.size() > 3 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return 0;
+    const int percent = std::stoi(text);
+    return toolkit::isZoomStep(percent) ? percent : 0;
+}
+
 std::string withUnits(const char *what, Quantity quantity)
 {
     const std::string units = unitList(quantity);
@@ -76,6 +104,7 @@ const std::vector<ProgramOption> &programOptions()
          Role::Quantity,
          Quantity::Range},
         {{{"json"}, {}}, "print the readings as one JSON object", Role::Json},
+        {{{"zoom"}, "PERCENT"}, "start the window at this zoom: " + zoomStepList(), Role::Zoom},
     };
     return options;
 }
@@ -164,6 +193,16 @@ CommandLine readCommandLine(int argc, char **argv)
     } else if (asked(Role::Quantity) || asked(Role::Json)) {
         commandLine.status = answerFrom(own);
     } else {
+        for (const GivenOption &given : own.given) {
+            if (programOptions()[given.option].role != Role::Zoom)
+                continue;
+            commandLine.zoom = zoomGiven(given.value);
+            if (commandLine.zoom == 0) {
+                commandLine.status = refuse("--zoom takes one of " + zoomStepList() +
+                                            " (percent), not '" + quoteOf(given.value) + "'");
+                return commandLine;
+            }
+        }
         commandLine.qt = std::move(sorted.qt);
     }
     return commandLine;

@@ -16,12 +16,15 @@ struct CommandLine {
     // at once. Otherwise -1, and the program starts.
     int status = -1;
     toolkit::QtOptions qt;
+    // --zoom: the percent the window starts at.
+    int zoom = 100;
 };
 
 // Prints the usage for --help and the version for --version on standard
 // output (status 0, or 3 when it cannot be written); an option or argument
 // the program does not know, or an option written wrongly, is named in one
-// line on standard error (status 2).
+// line on standard error (status 2), as is a --zoom that is not one of the
+// window's zoom steps.
 CommandLine readCommandLine(int argc, char **argv);
 
 } // namespace asking

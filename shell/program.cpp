@@ -7,6 +7,7 @@
 #include "shell/tovrin.h"
 #include "toolkit/application.h"
 #include "toolkit/events.h"
+#include "toolkit/zoom.h"
 
 int main(int argc, char **argv)
 {
@@ -16,6 +17,8 @@ int main(int argc, char **argv)
     if (commandLine.status >= 0)
         return commandLine.status;
     toolkit::Application application(commandLine.qt, Module1::ApplicationTitle);
+    // The window is made at the zoom asked for: nothing is placed twice.
+    toolkit::setZoomPercent(commandLine.zoom);
     try {
         Module1::MAIN();
     } catch (const toolkit::RuntimeError &error) {

@@ -7,6 +7,7 @@
 #include "nomogram/readingtext.h"
 #include "nomogram/setentry.h"
 #include "shell/tovrin.h"
+#include "shell/zoomcommands.h"
 #include "toolkit/entrydialog.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/pagepicture.h"
@@ -86,14 +87,16 @@ Readouts::Readouts(Tovrin &w) : m_window(w)
     w.scrSCROLL.setReadout([](int value) { return upperSliderText(readingsAt(value, SliderMin)); });
     w.scrSCROLL2.setReadout(
         [](int value) { return lowerSliderText(readingsAt(SliderMin, value)); });
-    toolkit::addPageCommands(
-        w.picPIC,
-        {{"Copy readings", toolkit::StandardKey::Copy, "", [this] { copyReadings(); }},
-         {"Set from two quantities...", toolkit::StandardKey::None, "Ctrl+G",
-          [this] { setFromTwoQuantities(); }},
-         {"Save picture...", toolkit::StandardKey::Save, "", [this] { savePicture(); }},
-         {"Copy picture", toolkit::StandardKey::None, "Ctrl+Shift+C", [this] { copyPicture(); }},
-         {"Print...", toolkit::StandardKey::Print, "", [this] { printPicture(); }}});
+    std::vector<toolkit::PageCommand> commands{
+        {"Copy readings", toolkit::StandardKey::Copy, "", [this] { copyReadings(); }},
+        {"Set from two quantities...", toolkit::StandardKey::None, "Ctrl+G",
+         [this] { setFromTwoQuantities(); }},
+        {"Save picture...", toolkit::StandardKey::Save, "", [this] { savePicture(); }},
+        {"Copy picture", toolkit::StandardKey::None, "Ctrl+Shift+C", [this] { copyPicture(); }},
+        {"Print...", toolkit::StandardKey::Print, "", [this] { printPicture(); }}};
+    for (toolkit::PageCommand &zoom : zoomCommands(w.form))
+        commands.push_back(std::move(zoom));
+    toolkit::addPageCommands(w.picPIC, commands);
 }
 
 Readouts::~Readouts() = default;

@@ -36,12 +36,19 @@ cases=(
     "--frequency 12 --gain -.5|2||dravicon: --gain takes a number from 0 to 75 dBi; -.5 is outside 0 to 75 dBi"
     "-h --help|2||dravicon: '--help' is given twice$hint"
     "--version -v|2||dravicon: '-v' is given twice$hint"
+    "--zoom|2||dravicon: missing value after '--zoom'$hint"
 )
+# --zoom takes the window's zoom steps only, refused before a display opens.
+steps='50, 67, 75, 90, 100, 110, 125, 150, 175, 200, 250, 300 or 400'
+for zoom in 120 40 401 0 -50 1e2 150.0 0150 abc 200%% 2000000000000; do
+    cases+=("--zoom $zoom|2||dravicon: --zoom takes one of $steps (percent), not '$zoom'$hint")
+done
 # Every option of the program given twice.
 for option in --help --version --json --diameter --frequency --gain --efficiency --beamwidth \
-    --beamwidth-10db --range; do
+    --beamwidth-10db --range --zoom; do
     case $option in
     --help | --version | --json) twice="$option $option" ;;
+    --zoom) twice="$option 100 $option 100" ;;
     *) twice="$option 1 $option 1" ;;
     esac
     cases+=("$twice|2||dravicon: '$option' is given twice$hint")

@@ -6,6 +6,7 @@
 #include "toolkit/events.h"
 #include "toolkit/faults.h"
 #include "toolkit/retainedview.h"
+#include "toolkit/twips.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -37,7 +38,8 @@ using PictureBoxMember = toolkit::PictureBox Module1::NomogramPanel::*;
 void pointAt(const toolkit::PictureBox &strip, double x)
 {
     QWidget *widget = strip.widget();
-    const QPointF local((x + strip.Left()) / 15.0 - widget->x(), widget->height() / 2.0);
+    const QPointF local((x + strip.Left()) / 15.0 * toolkit::zoom() - widget->x(),
+                        widget->height() / 2.0);
     QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(widget, &move);
@@ -317,11 +319,14 @@ private slots:
         for (QAction *action : menu->actions())
             texts << action->text() + QLatin1Char('\t') +
                          action->shortcut().toString(QKeySequence::NativeText);
-        QCOMPARE(texts, (QStringList{QStringLiteral("Copy readings\tCtrl+C"),
-                                     QStringLiteral("Set from two quantities...\tCtrl+G"),
-                                     QStringLiteral("Save picture...\tCtrl+S"),
-                                     QStringLiteral("Copy picture\tCtrl+Shift+C"),
-                                     QStringLiteral("Print...\tCtrl+P")}));
+        QCOMPARE(texts,
+                 (QStringList{QStringLiteral("Copy readings\tCtrl+C"),
+                              QStringLiteral("Set from two quantities...\tCtrl+G"),
+                              QStringLiteral("Save picture...\tCtrl+S"),
+                              QStringLiteral("Copy picture\tCtrl+Shift+C"),
+                              QStringLiteral("Print...\tCtrl+P"), QStringLiteral("Zoom In\tCtrl++"),
+                              QStringLiteral("Zoom Out\tCtrl+-"),
+                              QStringLiteral("Actual Size\tCtrl+0")}));
         menu->hide();
         pressOnPage(QKeySequence(Qt::SHIFT | Qt::Key_F10));
         QVERIFY(menu->isVisible());

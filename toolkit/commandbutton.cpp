@@ -6,6 +6,7 @@
 #include "toolkit/events.h"
 #include "toolkit/fonts.h"
 #include "toolkit/qtcolour.h"
+#include "toolkit/twips.h"
 
 #include <QPushButton>
 
@@ -17,13 +18,19 @@ CommandButton::CommandButton(Container &parent, std::string name, const TwipRect
     : Control(std::move(name)), m_button(new QPushButton(parent.clientArea()))
 {
     m_button->setText(QString::fromStdString(caption));
-    m_button->setFont(makeFont(FontRequest{}));
+    m_button->setFont(makeFont(FontRequest{}, zoom()));
     QPalette palette = m_button->palette();
     palette.setColor(QPalette::Button, toQColor(face));
     m_button->setPalette(palette);
     m_button->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(m_button, &QPushButton::clicked, m_button, [this] { runHandler(m_click); });
     attach(m_button, place);
+}
+
+void CommandButton::followZoom()
+{
+    m_button->setFont(makeFont(FontRequest{}, zoom()));
+    placeWidget();
 }
 
 } // namespace toolkit

@@ -23,6 +23,7 @@ public:
 
     void onClick(std::function<void()> handler) { m_click = std::move(handler); }
     QPushButton *button() const { return m_button; }
+    void followZoom() override;
 
 private:
     QPushButton *m_button;

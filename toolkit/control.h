@@ -59,6 +59,10 @@ public:
 
     const TwipRect &place() const { return m_place; }
 
+    // Places the widget again, and sizes what it draws, at the window's zoom
+    // now.
+    virtual void followZoom() { placeWidget(); }
+
 protected:
     explicit Control(std::string name) : m_name(std::move(name)) {}
     void attach(QWidget *widget, const TwipRect &place);

@@ -5,6 +5,8 @@
 
 #include "toolkit/twips.h"
 
+#include <cmath>
+
 namespace toolkit
 {
 
@@ -25,7 +27,7 @@ constexpr Substitute substitutes[] = {
 };
 } // namespace
 
-QFont makeFont(const FontRequest &request)
+QFont makeFont(const FontRequest &request, double scale)
 {
     QFont font;
     font.setFamily(QString::fromStdString(request.family));
@@ -37,7 +39,7 @@ QFont makeFont(const FontRequest &request)
             weight = s.weight;
         }
     }
-    font.setPixelSize(pointsToPixels(request.points));
+    font.setPixelSize(int(std::lround(pointsToPixels(request.points) * scale)));
     font.setItalic(request.italic);
     font.setWeight(request.bold ? QFont::Bold : weight);
     font.setHintingPreference(QFont::PreferFullHinting);

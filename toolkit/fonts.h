@@ -14,6 +14,9 @@
 namespace toolkit
 {
 
-QFont makeFont(const FontRequest &request);
+// At scale times its size: a control's font follows the window's zoom, the
+// font a strip's text is kept in does not (the strip's image is drawn at the
+// zoom instead).
+QFont makeFont(const FontRequest &request, double scale = 1.0);
 
 } // namespace toolkit

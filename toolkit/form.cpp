@@ -7,6 +7,7 @@
 #include "toolkit/qtcolour.h"
 #include "toolkit/screenreader.h"
 #include "toolkit/twips.h"
+#include "toolkit/zoom.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -14,7 +15,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QScreen>
 #include <QWidget>
+
+#include <cmath>
 
 namespace toolkit
 {
@@ -42,11 +46,15 @@ protected:
     }
 };
 
-Form::Form(const Style &style) : m_widget(new FormWidget)
+Form::Form(const Style &style) : m_widget(new FormWidget), m_area(style.clientArea)
 {
     useScreenReaderRoles();
     m_widget->setObjectName(QStringLiteral("Tovrin"));
     m_widget->setWindowTitle(QString::fromStdString(style.caption));
+    // A window made at a zoom (--zoom) takes the largest step up to it that
+    // fits the screen, before any control is placed.
+    while (zoomPercent() != ActualSize && zoomStepOut(zoomPercent()) && !fitsAt(zoomPercent()))
+        setZoomPercent(zoomStepOut(zoomPercent()));
     const TwipRect &area = style.clientArea;
     m_widget->setGeometry(toPixels(area.left), toPixels(area.top), toPixels(area.width),
                           toPixels(area.height));
@@ -61,6 +69,8 @@ Form::Form(const Style &style) : m_widget(new FormWidget)
 Form::~Form()
 {
     delete m_widget;
+    // The zoom is the window's: a window made after this one starts at 100 %.
+    setZoomPercent(ActualSize);
 }
 
 QWidget *Form::clientArea() const
@@ -77,6 +87,34 @@ void Form::Show()
 {
     faults::perform("Show", "Tovrin");
     m_widget->show();
+}
+
+void Form::setZoom(int percent)
+{
+    if (percent == zoomPercent())
+        return;
+    setZoomPercent(percent);
+    // Children before the window grows, so that the window is shown only
+    // at its new size with everything in its new place.
+    for (QWidget *child : m_widget->findChildren<QWidget *>()) {
+        if (Control *control = const_cast<Control *>(Control::of(child)))
+            control->followZoom();
+    }
+    m_widget->resize(toPixels(m_area.width), toPixels(m_area.height));
+}
+
+bool Form::fitsAt(int percent) const
+{
+    const QScreen *screen = m_widget->screen();
+    if (!screen)
+        return true;
+    // The window manager's frame stays as it is.
+    const QSize frame = m_widget->frameGeometry().size() - m_widget->size();
+    const double z = percent / 100.0;
+    const QSize size(int(std::lround(m_area.width / TwipsPerPixel * z)) + frame.width(),
+                     int(std::lround(m_area.height / TwipsPerPixel * z)) + frame.height());
+    const QSize room = screen->availableGeometry().size();
+    return size.width() <= room.width() && size.height() <= room.height();
 }
 
 void Form::setFocusOrder(std::initializer_list<const Control *> controls)

@@ -39,11 +39,19 @@ public:
 
     void Show();
 
+    // The whole window at percent of its size, one of the zoom steps: every
+    // control placed again from its twips, its font sized anew and every
+    // strip rasterised afresh, nothing drawn again.
+    void setZoom(int percent);
+    // Whether the window at percent still fits in its screen's available area.
+    bool fitsAt(int percent) const;
+
     // The order in which Tab walks the controls; the first takes the focus.
     void setFocusOrder(std::initializer_list<const Control *> controls);
 
 private:
     FormWidget *m_widget;
+    TwipRect m_area;
 };
 
 } // namespace toolkit

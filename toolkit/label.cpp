@@ -6,6 +6,7 @@
 #include "toolkit/faults.h"
 #include "toolkit/fonts.h"
 #include "toolkit/qtcolour.h"
+#include "toolkit/twips.h"
 
 #include <QLabel>
 
@@ -30,11 +31,12 @@ Qt::Alignment toQt(Label::Alignment alignment)
 
 Label::Label(Container &parent, std::string name, const TwipRect &place, const Style &style,
              const std::string &caption)
-    : Control(std::move(name)), m_label(new QLabel(parent.clientArea())), m_autoSize(style.autoSize)
+    : Control(std::move(name)), m_label(new QLabel(parent.clientArea())), m_font(style.font),
+      m_autoSize(style.autoSize)
 {
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(toQt(style.alignment));
-    m_label->setFont(makeFont(style.font));
+    m_label->setFont(makeFont(m_font, zoom()));
     m_label->setAutoFillBackground(true);
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::Window, toQColor(style.background));
@@ -59,6 +61,12 @@ void Label::setCaption(const std::string &caption)
 {
     faults::perform("Caption", Name());
     m_label->setText(QString::fromStdString(caption));
+    placeWidget();
+}
+
+void Label::followZoom()
+{
+    m_label->setFont(makeFont(m_font, zoom()));
     placeWidget();
 }
 

@@ -37,11 +37,18 @@ public:
     std::string Caption() const;
     void setCaption(const std::string &caption);
 
+    // The font at 100 %, whatever the zoom: a picture of the page is drawn
+    // at its true size.
+    const FontRequest &font() const { return m_font; }
+    bool autoSize() const { return m_autoSize; }
+    void followZoom() override;
+
 protected:
     void placeWidget() override;
 
 private:
     QLabel *m_label;
+    FontRequest m_font;
     bool m_autoSize;
 };
 

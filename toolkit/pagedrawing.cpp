@@ -47,6 +47,30 @@ PageDrawing::PageDrawing(const PictureBox &page, const QString &textBeneath) : m
         m_lines.removeLast();
 }
 
+namespace
+{
+// Where a control stands at 100 %, in logical pixels, as the window places
+// it there: a picture is the page at its true size whatever the zoom.
+QRect actualPlace(const Control &control)
+{
+    const TwipRect &place = control.place();
+    const auto pixels = [](double twips) { return int(std::lround(twips / TwipsPerPixel)); };
+    const int left = pixels(control.Left()), top = pixels(place.top);
+    return QRect(left, top, pixels(control.Left() + place.width) - left,
+                 pixels(place.top + place.height) - top);
+}
+
+// A label that takes the size of its caption takes it in its font at 100 %.
+QRect actualPlace(const Label &control, const QLabel &label)
+{
+    QRect place = actualPlace(control);
+    if (control.autoSize())
+        place.setSize(zoom() == 1.0 ? label.size()
+                                    : QFontMetrics(makeFont(control.font())).size(0, label.text()));
+    return place;
+}
+} // namespace
+
 QSizeF PageDrawing::pageSize() const
 {
     return QSizeF(m_page.place().width, m_page.place().height) / TwipsPerPixel;
@@ -66,7 +90,7 @@ void PageDrawing::paint(QPainter &painter) const
 
 QImage PageDrawing::raster(double ratio) const
 {
-    const QSize page = m_page.widget()->size();
+    const QSize page = actualPlace(m_page).size();
     QImage image(qRound(page.width() * ratio),
                  qRound(page.height() * ratio) +
                      int(std::ceil(heightBeneath(int(m_lines.size())) * ratio)),
@@ -90,10 +114,12 @@ void PageDrawing::paintPage(QPainter &painter, double ratio) const
 {
     const QWidget *frame = m_page.widget();
     const RetainedView *view = m_page.view();
-    const QSizeF outer = ratio > 0 ? QSizeF(frame->size()) : pageSize();
-    const QPointF inset = view->pos();
-    const QRectF client(inset, ratio > 0 ? QSizeF(view->size())
-                                         : outer - QSizeF(2 * inset.x(), 2 * inset.y()));
+    const QSizeF outer = ratio > 0 ? QSizeF(actualPlace(m_page).size()) : pageSize();
+    const double room = frame == view ? 0 : SunkenFrame::Width;
+    const QPointF inset(room, room);
+    const QRectF client(inset, ratio > 0
+                                   ? QSizeF(actualPlace(m_page).size()) - QSizeF(2 * room, 2 * room)
+                                   : outer - QSizeF(2 * inset.x(), 2 * inset.y()));
     // Where the frame's bevel is narrower than its room, as at ratio 2, the
     // window shows what lies behind the frame.
     if (const QWidget *behind = frame->parentWidget(); behind && frame != view)
@@ -120,8 +146,8 @@ void PageDrawing::paintPage(QPainter &painter, double ratio) const
         const QRectF shown(QPointF(0, 0), client.size());
         if (const auto *strip = dynamic_cast<const PictureBox *>(control)) {
             paintStrip(painter, *strip, ratio, shown);
-        } else if (dynamic_cast<const Label *>(control)) {
-            paintLabel(painter, *static_cast<const QLabel *>(widget), ratio, shown);
+        } else if (const auto *label = dynamic_cast<const Label *>(control)) {
+            paintLabel(painter, *label, *static_cast<const QLabel *>(widget), ratio, shown);
         }
         painter.restore();
     }
@@ -163,36 +189,38 @@ void PageDrawing::paintStrip(QPainter &painter, const PictureBox &strip, double 
 }
 
 // As the label paints itself: its background, and its caption by the style,
-// greyed when it is disabled. On paper a caption the label's own edges cut
-// keeps only what the window shows of it: the rest would stay in an SVG and
-// in a PDF's text layer.
-void PageDrawing::paintLabel(QPainter &painter, const QLabel &label, double ratio,
-                             const QRectF &shown) const
+// greyed when it is disabled, at its place and in its font at 100 %. On
+// paper a caption the label's own edges cut keeps only what the window
+// shows of it: the rest would stay in an SVG and in a PDF's text layer.
+void PageDrawing::paintLabel(QPainter &painter, const Label &control, const QLabel &label,
+                             double ratio, const QRectF &shown) const
 {
-    const QRect place = label.geometry();
+    const QRect place = actualPlace(control, label);
     painter.translate(place.topLeft());
-    painter.setClipRect(QRect(QPoint(0, 0), place.size()), Qt::IntersectClip);
+    const QRect own(QPoint(0, 0), place.size());
+    painter.setClipRect(own, Qt::IntersectClip);
     QStyleOption option;
     option.initFrom(&label);
     // The separator's bar is wider than the page: an SVG would keep the rest.
-    const QRectF visible = QRectF(label.rect()) & shown.translated(-QPointF(place.topLeft()));
+    const QRectF visible = QRectF(own) & shown.translated(-QPointF(place.topLeft()));
     if (label.autoFillBackground())
         painter.fillRect(visible, option.palette.color(label.backgroundRole()));
-    painter.setFont(label.font());
+    const QFont font = makeFont(control.font());
+    painter.setFont(font);
     const int alignment = int(QStyle::visualAlignment(label.layoutDirection(), label.alignment()));
     // Where the style sets the caption, and the letters' ink from there.
-    const QRectF text = label.style()->itemTextRect(label.fontMetrics(), label.contentsRect(),
-                                                    alignment, label.isEnabled(), label.text());
-    const QFontMetricsF metrics(label.font());
+    const QFontMetricsF metrics(font);
+    const QRectF text = label.style()->itemTextRect(QFontMetrics(font), own, alignment,
+                                                    label.isEnabled(), label.text());
     const QPointF baseline = text.topLeft() + QPointF(0, metrics.ascent());
     const QRectF ink = metrics.tightBoundingRect(label.text()).translated(baseline);
     const TextShown inView = textShown(visible, ink);
     if (ratio > 0 || inView == TextShown::Whole) {
-        label.style()->drawItemText(&painter, label.contentsRect(), alignment, option.palette,
-                                    label.isEnabled(), label.text(), label.foregroundRole());
+        label.style()->drawItemText(&painter, own, alignment, option.palette, label.isEnabled(),
+                                    label.text(), label.foregroundRole());
     } else if (inView == TextShown::Part) {
         fillVisiblePart(
-            painter, baseline, label.text(), label.font(),
+            painter, baseline, label.text(), font,
             option.palette.color(label.isEnabled() ? QPalette::Active : QPalette::Disabled,
                                  label.foregroundRole()),
             visible);

@@ -28,6 +28,7 @@ class QPainter;
 namespace toolkit
 {
 
+class Label;
 class PictureBox;
 
 class PageDrawing
@@ -48,7 +49,7 @@ private:
     void paintPage(QPainter &painter, double ratio) const;
     void paintStrip(QPainter &painter, const PictureBox &strip, double ratio,
                     const QRectF &shown) const;
-    void paintLabel(QPainter &painter, const QLabel &label, double ratio,
+    void paintLabel(QPainter &painter, const Label &control, const QLabel &label, double ratio,
                     const QRectF &shown) const;
     void paintTextBeneath(QPainter &painter, double top) const;
 

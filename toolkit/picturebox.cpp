@@ -42,7 +42,7 @@ PictureBox::PictureBox(Container &parent, std::string name, const TwipRect &plac
     : Control(std::move(name)), m_border(style.border)
 {
     QWidget *outer;
-    const double inset = m_border ? toTwips(2 * SunkenFrame::Width) : 0.0;
+    const double inset = m_border ? 2 * SunkenFrame::Width * TwipsPerPixel : 0.0;
     if (m_border) {
         auto *frame = new SunkenFrame(parent.clientArea());
         m_view =
@@ -72,21 +72,27 @@ void PictureBox::placeWidget()
     if (m_border) {
         Control::placeWidget();
         const QSize outer = widget()->size();
-        m_view->resize(outer.width() - 2 * SunkenFrame::Width,
-                       outer.height() - 2 * SunkenFrame::Width);
+        const int room = SunkenFrame::room();
+        m_view->setGeometry(room, room, outer.width() - 2 * room, outer.height() - 2 * room);
         return;
     }
     // A borderless strip stands at the nearest device pixel of its place: the
     // widget takes the whole logical pixel at or before it, and the image is
     // drawn the remaining device pixels on.
-    const double r = m_view->ratio();
-    const int devX = toDevicePixels(Left(), r), devY = toDevicePixels(Top(), r);
+    const double scale = m_view->ratio(), r = m_view->screenRatio();
+    const int devX = toDevicePixels(Left(), scale), devY = toDevicePixels(Top(), scale);
     const int x = int(std::floor(devX / r)), y = int(std::floor(devY / r));
     const QSize image = m_view->imageSize();
     const QPointF offset(devX - x * r, devY - y * r);
     m_view->setDeviceOffset(offset);
     m_view->setGeometry(x, y, int(std::ceil((offset.x() + image.width()) / r)),
                         int(std::ceil((offset.y() + image.height()) / r)));
+}
+
+void PictureBox::followZoom()
+{
+    m_view->followRatio();
+    placeWidget();
 }
 
 void PictureBox::setFontSize(double points)
@@ -98,7 +104,7 @@ void PictureBox::setFontSize(double points)
 double PictureBox::Height() const
 {
     faults::perform("Height", Name());
-    return m_border ? place().height - toTwips(2 * SunkenFrame::Width) : place().height;
+    return m_border ? place().height - 2 * SunkenFrame::Width * TwipsPerPixel : place().height;
 }
 
 void PictureBox::setCurrentX(double twips)
@@ -163,7 +169,8 @@ void PictureBox::Print(const std::string &text)
         FontRequest request;
         request.points = m_fontSize;
         m_printFont = std::make_unique<QFont>(makeFont(request));
-        m_printLineTwips = toTwips(QFontMetricsF(*m_printFont).height());
+        // The font of the marks is the one at 100 %: so is the line.
+        m_printLineTwips = QFontMetricsF(*m_printFont).height() * TwipsPerPixel;
         m_printFontSize = m_fontSize;
     }
     m_view->addText(m_currentX, m_currentY, m_foreground, QString::fromStdString(text),

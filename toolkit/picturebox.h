@@ -58,6 +58,7 @@ public:
     // How many PSet, Line and Print calls all boxes have taken.
     static long drawingOperations();
     RetainedView *view() const { return m_view; }
+    void followZoom() override;
 
 protected:
     void placeWidget() override;

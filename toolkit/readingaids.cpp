@@ -17,9 +17,12 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <QWidget>
 
+#include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace toolkit
 {
@@ -48,7 +51,7 @@ protected:
         } else if (event->type() == QEvent::MouseMove) {
             const QPointF at = static_cast<QMouseEvent *>(event)->position();
             // The place in the panel, less where the strip stands in it.
-            const double x = toTwips(widget->x() + at.x()) - double(m_box.Left());
+            const double x = screenToTwips(widget->x() + at.x()) - double(m_box.Left());
             std::string text;
             runHandler([&] { text = m_text(x); });
             if (text.empty()) {
@@ -69,21 +72,79 @@ private:
     std::function<std::string(double)> m_text;
 };
 
-QList<QKeySequence> keysOf(const PageCommand &command)
+QList<QKeySequence> standardKeys(StandardKey key)
 {
-    switch (command.standardKey) {
+    switch (key) {
     case StandardKey::Copy:
         return QKeySequence::keyBindings(QKeySequence::Copy);
     case StandardKey::Save:
         return QKeySequence::keyBindings(QKeySequence::Save);
     case StandardKey::Print:
         return QKeySequence::keyBindings(QKeySequence::Print);
+    case StandardKey::ZoomIn:
+        return QKeySequence::keyBindings(QKeySequence::ZoomIn);
+    case StandardKey::ZoomOut:
+        return QKeySequence::keyBindings(QKeySequence::ZoomOut);
     case StandardKey::None:
         break;
     }
-    return {
-        QKeySequence::fromString(QString::fromStdString(command.key), QKeySequence::PortableText)};
+    return {};
 }
+
+QList<QKeySequence> keysOf(const PageCommand &command)
+{
+    QList<QKeySequence> keys = standardKeys(command.standardKey);
+    if (!command.key.empty())
+        keys.append(QKeySequence::fromString(QString::fromStdString(command.key),
+                                             QKeySequence::PortableText));
+    return keys;
+}
+
+// The page's actions, each with what makes it available and its wheel turn.
+struct PageAction {
+    QAction *action;
+    std::function<bool()> available;
+    int wheel;
+};
+
+class PageActions : public QObject
+{
+public:
+    explicit PageActions(QWidget *page) : QObject(page) { page->installEventFilter(this); }
+
+    void add(const PageAction &action) { m_actions.push_back(action); }
+
+    void refresh()
+    {
+        for (const PageAction &a : m_actions)
+            a.action->setEnabled(!a.available || a.available());
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::Wheel)
+            return false;
+        const auto *wheel = static_cast<QWheelEvent *>(event);
+        if (!(wheel->modifiers() & Qt::ControlModifier))
+            return false;
+        // One notch is 120 units; a touchpad's smaller turns add up.
+        m_turned += wheel->angleDelta().y();
+        while (std::abs(m_turned) >= 120) {
+            const int direction = m_turned > 0 ? 1 : -1;
+            m_turned -= direction * 120;
+            for (const PageAction &a : m_actions) {
+                if (a.wheel == direction && a.action->isEnabled())
+                    a.action->trigger();
+            }
+        }
+        return true;
+    }
+
+private:
+    std::vector<PageAction> m_actions;
+    int m_turned = 0;
+};
 
 // The page's context menu lists the page's own actions; it is made when
 // first opened.
@@ -127,14 +188,19 @@ void showTextUnderPointer(PictureBox &box, std::function<std::string(double x)> 
 void addPageCommands(PictureBox &page, const std::vector<PageCommand> &commands)
 {
     QWidget *widget = page.clientArea();
+    auto *actions = new PageActions(widget);
     for (const PageCommand &command : commands) {
         auto *action = new QAction(QString::fromStdString(command.text), widget);
         action->setShortcuts(keysOf(command));
         action->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(action, &QAction::triggered, widget,
-                         [run = command.run] { runHandler(run); });
+        QObject::connect(action, &QAction::triggered, widget, [run = command.run, actions] {
+            runHandler(run);
+            actions->refresh();
+        });
         widget->addAction(action);
+        actions->add({action, command.available, command.wheel});
     }
+    actions->refresh();
     auto *menu = new PageMenu(widget);
     // The sliders' own scrolling menu would stand in the page's way.
     for (QScrollBar *bar : widget->findChildren<QScrollBar *>())

@@ -103,7 +103,7 @@ RetainedView::RetainedView(QWidget *parent, Colour background, double widthTwips
 double RetainedView::currentRatio() const
 {
     // A hidden window still knows its screen, and so the ratio it will show at.
-    return devicePixelRatioF();
+    return devicePixelRatioF() * zoom();
 }
 
 QSize RetainedView::imageSizeAt(double ratio) const
@@ -117,6 +117,7 @@ QSize RetainedView::imageSizeAt(double ratio) const
 void RetainedView::rasterise()
 {
     ++s_rasterisations;
+    m_screenRatio = devicePixelRatioF();
     m_ratio = currentRatio();
     m_image = QImage();
     m_drawn = 0;
@@ -318,8 +319,9 @@ void RetainedView::setDeviceOffset(QPointF offset)
     update();
 }
 
-// A window moved to a screen of another ratio: the image is redone for it and
-// the owner places the widget anew, before anything is painted there.
+// A window moved to a screen of another ratio, or zoomed: the image is redone
+// for it and the owner places the widget anew, before anything is painted
+// there.
 void RetainedView::followRatio()
 {
     if (m_ratio == currentRatio())
@@ -354,15 +356,19 @@ void RetainedView::paintEvent(QPaintEvent *event)
     }
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    const QPointF corner(m_offset.x() / m_ratio, m_offset.y() / m_ratio);
+    const QPointF corner(m_offset.x() / m_screenRatio, m_offset.y() / m_screenRatio);
     if (m_marks.empty() && m_pictureSource.isEmpty()) {
         // A box nothing was drawn on, like the page under the strips, is its
         // background and nothing else: filled in place, it needs no image of
         // its own (a megabyte for a page).
-        painter.fillRect(QRectF(corner, QSizeF(imageSize()) / m_ratio), toQColor(m_background));
+        painter.fillRect(QRectF(corner, QSizeF(imageSize()) / m_screenRatio),
+                         toQColor(m_background));
         return;
     }
-    painter.drawImage(corner, image());
+    // The image's own ratio includes the zoom: one of its pixels to one
+    // device pixel of the screen.
+    const QImage &shown = image();
+    painter.drawImage(QRectF(corner, QSizeF(shown.size()) / m_screenRatio), shown);
 }
 
 } // namespace toolkit

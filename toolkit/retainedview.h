@@ -71,8 +71,16 @@ public:
     // pixels; the offset then carries the same fraction, so that the image
     // lands on whole device pixels however Qt rounds that corner.
     void setDeviceOffset(QPointF offset);
+    // Device pixels to a logical pixel at 100 %: the screen's ratio times the
+    // window's zoom, what the image is rasterised at. screenRatio() is the
+    // screen's alone.
     double ratio() const { return m_ratio; }
+    double screenRatio() const { return m_screenRatio; }
     double currentRatio() const;
+
+    // The image redone at the window's zoom now, if it changed (and the
+    // owner told, as for a new screen); the marks stay as they are.
+    void followRatio();
 
     // Called when the screen's ratio changed and the image was redone, so the
     // owner can place the widget anew.
@@ -106,7 +114,6 @@ protected:
 
 private:
     void rasterise();
-    void followRatio();
     void placeAgain();
     QImage blankImage(double ratio) const;
     void drawMarks(QImage &image, double ratio, std::size_t from) const;
@@ -116,6 +123,7 @@ private:
     double m_widthTwips;
     double m_heightTwips;
     double m_ratio = 0.0;
+    double m_screenRatio = 1.0;
     QPointF m_offset;
     QString m_pictureSource;
     std::vector<Mark> m_marks;

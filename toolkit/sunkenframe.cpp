@@ -3,8 +3,13 @@
 
 #include "toolkit/sunkenframe.h"
 
+#include "toolkit/twips.h"
+
 #include <QPainter>
 #include <QStyleOption>
+
+#include <algorithm>
+#include <cmath>
 
 namespace toolkit
 {
@@ -13,6 +18,11 @@ SunkenFrame::SunkenFrame(QWidget *parent) : QFrame(parent)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setLineWidth(Width);
+}
+
+int SunkenFrame::room()
+{
+    return std::max(1, int(std::lround(Width * zoom())));
 }
 
 void SunkenFrame::paintEvent(QPaintEvent *)

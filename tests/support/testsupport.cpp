@@ -5,6 +5,7 @@
 
 #include "nomogram/module1.h"
 #include "shell/main.h"
+#include "shell/zoomcommands.h"
 #include "toolkit/datetext.h"
 #include "toolkit/retainedview.h"
 
@@ -51,6 +52,10 @@ Module1::Tovrin &startProgram()
     if (Module1::Loaded())
         Module1::Unload();
     Module1::MAIN();
+    // A whole suite once more at a zoom: the same checks, read where the
+    // zoomed window shows things.
+    if (const int percent = qEnvironmentVariableIntValue("DRAVICON_TEST_ZOOM"))
+        Module1::zoomTo(Module1::tovrin().form, percent);
     return Module1::tovrin();
 }
 

@@ -1,0 +1,345 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/zoomcommands.h"
+#include "support/testsupport.h"
+#include "toolkit/retainedview.h"
+#include "toolkit/zoom.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+
+// The window zoomed: the strips rasterised afresh as a screen of that ratio
+// shows them, every control and its lettering grown alike, the keys and the
+// wheel, and the way back to the window as it was.
+
+namespace
+{
+using Module1::Tovrin;
+using testsupport::strips;
+
+const char *const StripsFolder = "DRAVICON_ZOOM_STRIPS";
+
+QAction *pageAction(const QString &text)
+{
+    for (QAction *action : Module1::tovrin().picPIC.clientArea()->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+void press(const QKeySequence &key)
+{
+    QWidget *focus = Module1::tovrin().scrSCROLL.bar();
+    focus->setFocus();
+    QTest::keySequence(focus, key);
+}
+
+// Far from the ground: a letter's ink rather than a button's shading.
+bool far(QRgb pixel, QRgb ground)
+{
+    return std::abs(qRed(pixel) - qRed(ground)) + std::abs(qGreen(pixel) - qGreen(ground)) +
+               std::abs(qBlue(pixel) - qBlue(ground)) >
+           150;
+}
+
+// The box of what a widget shows far from its most common colour, inside a
+// margin that leaves a button's bevel out: the lettering.
+QRect lettering(const QImage &shown, int margin, bool black)
+{
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            ++counts[shown.pixel(x, y)];
+    QRgb common = 0;
+    int most = 0;
+    for (const auto &[colour, count] : counts) {
+        if (count > most) {
+            most = count;
+            common = colour;
+        }
+    }
+    QRect box;
+    for (int y = margin; y < shown.height() - margin; ++y)
+        for (int x = margin; x < shown.width() - margin; ++x)
+            if (black ? qGray(shown.pixel(x, y)) < 64 : far(shown.pixel(x, y), common))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// A button's bevel and shading are left out, and its black letters taken;
+// a label is taken whole.
+bool isButton(const QWidget *widget)
+{
+    return qobject_cast<const QPushButton *>(widget);
+}
+int margin(const QWidget *widget, double zoom)
+{
+    return isButton(widget) ? int(std::lround(5 * zoom)) : 0;
+}
+
+// The labels and buttons of the window, by name.
+std::map<QString, QWidget *> letteredControls()
+{
+    std::map<QString, QWidget *> found;
+    QWidget *form = Module1::tovrin().form.widget();
+    for (QWidget *w : form->findChildren<QWidget *>()) {
+        if ((qobject_cast<QLabel *>(w) || qobject_cast<QPushButton *>(w)) && w->isVisible())
+            found[w->objectName()] = w;
+    }
+    return found;
+}
+} // namespace
+
+class ZoomTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        Tovrin &w = testsupport::startProgram();
+        w.form.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.form.widget()));
+    }
+
+    // Run by stripsAsAtRatio2 in a program of its own at QT_SCALE_FACTOR=2:
+    // the strips as that window shows them, into the folder it names.
+    void saveStripsAtThisRatio()
+    {
+        const QString folder = qEnvironmentVariable(StripsFolder);
+        if (folder.isEmpty())
+            QSKIP("run by stripsAsAtRatio2");
+        for (toolkit::PictureBox *strip : strips(Module1::tovrin()))
+            QVERIFY(testsupport::stripImage(*strip).save(QDir(folder).filePath(
+                QString::fromStdString(strip->Name()) + QStringLiteral(".png"))));
+    }
+
+    // At 200 % on a screen of ratio 1, every strip's image is pixel for pixel
+    // the one a window at ratio 2 shows, and the window shows it whole; the
+    // scales were not drawn again, only rasterised once more each.
+    void stripsAsAtRatio2()
+    {
+        if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+            QSKIP("compares a ratio-1 screen with a ratio-2 one");
+        QTemporaryDir folder;
+        QProcess other;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        env.insert(QString::fromLatin1(StripsFolder), folder.path());
+        other.setProcessEnvironment(env);
+        other.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("saveStripsAtThisRatio")});
+        QVERIFY(other.waitForFinished(120000));
+        QCOMPARE(other.exitCode(), 0);
+
+        Tovrin &w = Module1::tovrin();
+        for (toolkit::PictureBox *strip : strips(w))
+            testsupport::stripImage(*strip);
+        const long drawn = toolkit::PictureBox::drawingOperations();
+        const long rasterised = toolkit::RetainedView::rasterisations();
+        Module1::zoomTo(w.form, 200);
+        QCOMPARE(toolkit::PictureBox::drawingOperations(), drawn);
+        for (toolkit::PictureBox *strip : strips(w)) {
+            const QString name = QString::fromStdString(strip->Name());
+            const QImage atRatio2 =
+                QImage(QDir(folder.path()).filePath(name + QStringLiteral(".png")))
+                    .convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(!atRatio2.isNull(), qPrintable(name));
+            const QImage &zoomed = testsupport::stripImage(*strip);
+            QVERIFY2(zoomed.convertToFormat(QImage::Format_RGB32) == atRatio2, qPrintable(name));
+            QVERIFY2(testsupport::imageInWidget(*strip).has_value(), qPrintable(name));
+        }
+        QCOMPARE(toolkit::RetainedView::rasterisations() - rasterised, long(strips(w).size()) + 3);
+    }
+
+    void wholeWindowGrows_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("50 %") << 50;
+        QTest::newRow("67 %") << 67;
+        QTest::newRow("150 %") << 150;
+        QTest::newRow("200 %") << 200;
+        QTest::newRow("400 %") << 400;
+    }
+    // The window is its size at 100 % times the zoom; every widget stands
+    // where the zoom puts its place at 100 %, within what rounding to whole
+    // pixels takes either way (half a pixel at 100 % is two at 400 %); above
+    // 100 %, each label's and button's lettering is as much larger, within
+    // two pixels.
+    void wholeWindowGrows()
+    {
+        QFETCH(int, percent);
+        Tovrin &w = Module1::tovrin();
+        const double z = percent / 100.0;
+        QWidget *form = w.form.widget();
+        const QSize size = form->size();
+        std::map<const QWidget *, QRect> places;
+        for (const QWidget *child : form->findChildren<QWidget *>())
+            places[child] = QRect(child->mapTo(form, QPoint(0, 0)), child->size());
+        std::map<QString, QRect> letters;
+        for (const auto &[name, widget] : letteredControls())
+            letters[name] =
+                lettering(widget->grab().toImage(), margin(widget, 1), isButton(widget));
+
+        Module1::zoomTo(w.form, percent);
+        QCOMPARE(form->size(),
+                 QSize(int(std::lround(size.width() * z)), int(std::lround(size.height() * z))));
+        for (const auto &[child, was] : places) {
+            const QRect now(child->mapTo(form, QPoint(0, 0)), child->size());
+            const QString name =
+                QStringLiteral("%1 %2: %3,%4 %5x%6 from %7,%8 %9x%10")
+                    .arg(child->objectName(), QString::fromLatin1(child->metaObject()->className()))
+                    .arg(now.x())
+                    .arg(now.y())
+                    .arg(now.width())
+                    .arg(now.height())
+                    .arg(was.x())
+                    .arg(was.y())
+                    .arg(was.width())
+                    .arg(was.height());
+            const double edge = 1 + z / 2;
+            QVERIFY2(std::abs(now.left() - was.left() * z) <= edge &&
+                         std::abs(now.top() - was.top() * z) <= edge &&
+                         std::abs(now.right() + 1 - (was.right() + 1) * z) <= 2 * edge &&
+                         std::abs(now.bottom() + 1 - (was.bottom() + 1) * z) <= 2 * edge,
+                     qPrintable(name));
+        }
+        // Letters of a few pixels below 100 % are too blurred to measure.
+        for (const auto &[name, widget] : letteredControls()) {
+            if (z < 1)
+                break;
+            const QRect was = letters[name];
+            if (was.isEmpty()) // a bar, not lettered
+                continue;
+            const QRect now =
+                lettering(widget->grab().toImage(), margin(widget, z), isButton(widget));
+            QVERIFY2(std::abs(now.width() - was.width() * z) <= 2 + z &&
+                         std::abs(now.height() - was.height() * z) <= 2 + z,
+                     qPrintable(QStringLiteral("%1: %2x%3 from %4x%5")
+                                    .arg(name)
+                                    .arg(now.width())
+                                    .arg(now.height())
+                                    .arg(was.width())
+                                    .arg(was.height())));
+        }
+    }
+
+    // Keys and the wheel step through the zoom; Ctrl+0 brings back the window
+    // as it was, pixel for pixel.
+    void actualSizeAsBefore()
+    {
+        QWidget *form = Module1::tovrin().form.widget();
+        const QImage before = testsupport::grabWindow();
+        const QSize size = form->size();
+        press(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+        QCOMPARE(form->width(), int(std::lround(size.width() * 1.1)));
+        press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(form->width(), int(std::lround(size.width() * 0.9)));
+        QWheelEvent away(QPointF(300, 200), form->mapToGlobal(QPointF(300, 200)), QPoint(),
+                         QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                         false);
+        QApplication::sendEvent(Module1::tovrin().picPIC.clientArea(), &away);
+        QCOMPARE(form->width(), int(std::lround(size.width() * 0.75)));
+        press(QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(form->size(), size);
+        QVERIFY(testsupport::grabWindow() == before);
+    }
+
+    // A window made at a zoom (--zoom 150) is the window zoomed after it was
+    // made, pixel for pixel; one made at a zoom too big for the screen takes
+    // the largest step that fits (the test's screen holds 110 %).
+    void madeAtAZoom_data()
+    {
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<int>("made");
+        QTest::newRow("67 %") << 67 << 67;
+        QTest::newRow("110 %") << 110 << 110;
+        QTest::newRow("150 %, too big") << 150 << 110;
+    }
+    void madeAtAZoom()
+    {
+        QFETCH(int, asked);
+        QFETCH(int, made);
+        Module1::zoomTo(Module1::tovrin().form, made);
+        QTest::qWait(50);
+        const QImage zoomed = testsupport::grabWindow();
+        Module1::Unload();
+        toolkit::setZoomPercent(asked);
+        Tovrin &w = testsupport::startProgram();
+        QCOMPARE(toolkit::zoomPercent(), made);
+        QTest::qWait(50);
+        QCOMPARE(testsupport::grabWindow().size(), zoomed.size());
+        QVERIFY(testsupport::grabWindow() == zoomed);
+        QCOMPARE(w.form.widget()->size(), zoomed.size());
+    }
+
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("50 %") << 50;
+        QTest::newRow("150 %") << 150;
+        QTest::newRow("400 %") << 400;
+    }
+    // The window at a zoom, saved for the README (screenshots/ beside the
+    // test, copied into docs/ by scripts/screenshots.sh): its size times the
+    // zoom, every strip shown whole.
+    void screenshots()
+    {
+        QFETCH(int, percent);
+        Tovrin &w = Module1::tovrin();
+        const QSize size = w.form.widget()->size();
+        Module1::zoomTo(w.form, percent);
+        const QImage shot = testsupport::grabWindow();
+        const QSize expected(int(std::lround(size.width() * percent / 100.0)),
+                             int(std::lround(size.height() * percent / 100.0)));
+        QCOMPARE(shot.size(), expected * shot.devicePixelRatio());
+        for (toolkit::PictureBox *strip : strips(w))
+            QVERIFY2(testsupport::imageInWidget(*strip), strip->Name().c_str());
+        const QString folder =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
+        QDir().mkpath(folder);
+        QVERIFY(shot.save(folder + QStringLiteral("/nomogram-zoom%1.png").arg(percent)));
+    }
+
+    // Zoom In is offered only while the next step fits in the screen's
+    // available area (the test's screen holds 110 % but not 125 %): its key
+    // and the wheel then do nothing.
+    void zoomInStopsAtTheScreensEdge()
+    {
+        QWidget *form = Module1::tovrin().form.widget();
+        const QSize room = form->screen()->availableGeometry().size();
+        QAction *zoomIn = pageAction(QStringLiteral("Zoom In"));
+        QVERIFY(zoomIn);
+        QVERIFY(zoomIn->isEnabled());
+        QWheelEvent towards(QPointF(300, 200), form->mapToGlobal(QPointF(300, 200)), QPoint(),
+                            QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                            false);
+        QApplication::sendEvent(Module1::tovrin().picPIC.clientArea(), &towards);
+        const QSize at110 = form->frameGeometry().size();
+        QVERIFY(at110.width() <= room.width() && at110.height() <= room.height());
+        QVERIFY(at110.width() * 125 / 110 > room.width() ||
+                at110.height() * 125 / 110 > room.height());
+        QVERIFY(!zoomIn->isEnabled());
+        press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
+        QApplication::sendEvent(Module1::tovrin().picPIC.clientArea(), &towards);
+        QCOMPARE(form->frameGeometry().size(), at110);
+        press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QVERIFY(zoomIn->isEnabled());
+    }
+};
+
+DRAVICON_TEST_MAIN(ZoomTest)
+#include "tst_zoom.moc"
