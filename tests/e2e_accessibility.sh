@@ -21,6 +21,7 @@ program=${1:?usage: e2e_accessibility.sh <dravicon> <build directory>}
 : "${2:?usage: e2e_accessibility.sh <dravicon> <build directory>}"
 support=$(dirname "${BASH_SOURCE[0]}")/support
 source "$support/x11.sh"
+source "$support/a11ybus.sh"
 begin_e2e e2e_accessibility Xvfb xdotool xdpyinfo dbus-daemon dbus-send
 # Debian's interpreter: one of pyenv's earlier on PATH sees none of Debian's
 # Python packages.
@@ -43,28 +44,7 @@ trap '[[ -n $bus_pid ]] && kill -- "-$bus_pid" 2>/dev/null; cleanup' EXIT
 start_own_xvfb 250
 echo "     display $DISPLAY"
 
-# The session bus. It and what it starts go without DISPLAY: a launcher that
-# reaches the X server may put the accessibility bus's address on the root
-# window (the one a desktop session starts at login does), and Qt joins a bus
-# it finds there without asking whether a screen reader runs. Their settings
-# stay in memory, out of the user's dconf.
-mkdir -m 700 "$work/bus-runtime"
-env -u DISPLAY XDG_RUNTIME_DIR="$work/bus-runtime" GSETTINGS_BACKEND=memory \
-    dbus-daemon --session --fork --address="unix:dir=$work" --print-address=1 --print-pid=1 \
-    >"$work/bus.txt" 2>"$work/bus.err" || fatal "no session bus: $(head -3 "$work/bus.err")"
-{
-    read -r DBUS_SESSION_BUS_ADDRESS
-    read -r bus_pid
-} <"$work/bus.txt"
-export DBUS_SESSION_BUS_ADDRESS
-
-# What a screen reader does as it starts: it tells org.a11y.Bus that it runs,
-# which starts the launcher. The program reads that switch at start-up and
-# joins the accessibility bus only when it is on.
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
-    string:ScreenReaderEnabled variant:boolean:true >/dev/null 2>"$work/status.err" ||
-    fatal "cannot turn the screen reader on: $(head -3 "$work/status.err")"
+start_screen_reader_bus "$work"
 
 start_program
 xdotool windowfocus --sync "$window"

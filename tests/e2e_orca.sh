@@ -23,6 +23,7 @@ program=${1:?usage: e2e_orca.sh <dravicon> <build directory>}
 : "${2:?usage: e2e_orca.sh <dravicon> <build directory>}"
 support=$(dirname "${BASH_SOURCE[0]}")/support
 source "$support/x11.sh"
+source "$support/a11ybus.sh"
 begin_e2e e2e_orca Xvfb xdotool xdpyinfo dbus-daemon dbus-send orca speech-dispatcher
 python=/usr/bin/python3
 "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
@@ -74,20 +75,7 @@ mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
 start_own_xvfb 350
 echo "     display $DISPLAY"
 
-# The session bus, as e2e_accessibility.sh starts it, and the switch a
-# screen reader turns on.
-env -u DISPLAY XDG_RUNTIME_DIR="$work/bus-runtime" \
-    dbus-daemon --session --fork --address="unix:dir=$work" --print-address=1 --print-pid=1 \
-    >"$work/bus.txt" 2>"$work/bus.err" || fatal "no session bus: $(head -3 "$work/bus.err")"
-{
-    read -r DBUS_SESSION_BUS_ADDRESS
-    read -r bus_pid
-} <"$work/bus.txt"
-export DBUS_SESSION_BUS_ADDRESS
-dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status \
-    string:ScreenReaderEnabled variant:boolean:true >/dev/null 2>"$work/status.err" ||
-    fatal "cannot turn the screen reader on: $(head -3 "$work/status.err")"
+start_screen_reader_bus "$work"
 
 # speech-dispatcher with one output module, the generic one, whose
 # synthesiser appends each text it is given to a file, a line each. Its
