@@ -277,6 +277,10 @@ def main():
     # Commands say what they did.
     heard = speech.step("Ctrl+C", key("ctrl+c"), lambda h: "Readings copied." in h)
     check("Copy readings: Orca says 'Readings copied.'", "Readings copied." in heard, heard)
+    for what, keys, zoom in (("Ctrl+=", "ctrl+equal", "Zoom 110 %"), ("Ctrl+0", "ctrl+0", "Zoom 100 %")):
+        said = spoken_form(zoom)
+        heard = speech.step(what, key(keys), lambda h, said=said: said in spoken_form(h))
+        check(f"{what}: Orca says '{zoom}'", said in spoken_form(heard), heard)
 
     set_dialog(speech, app)
     log.close()
