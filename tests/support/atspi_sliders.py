@@ -22,6 +22,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
+from atspi_tree import application, fresh  # noqa: E402
+
 UPPER, LOWER = "Upper slider", "Lower slider"
 DOES = {
     UPPER: "Slides the frequency, beamwidth and gain scales against the diameter"
@@ -81,24 +83,9 @@ def summary(events):
     return [(kind, source.get_name(), text) for kind, source, _, text in events]
 
 
-def fresh(accessible):
-    """The object, with what libatspi remembers of it dropped, so that what is
-    read next comes from the program and not from earlier events."""
-    accessible.clear_cache()
-    return accessible
-
-
 def find_sliders(pid):
     """The sliders found in the program's tree, by name and role. The program
     joins the bus a moment after its window shows, so this waits for both."""
-
-    def application():
-        desktop = Atspi.get_desktop(0)
-        for i in range(desktop.get_child_count()):
-            child = desktop.get_child_at_index(i)
-            if child is not None and child.get_process_id() == pid:
-                return child
-        return None
 
     def walk(node, found):
         for i in range(node.get_child_count()):
@@ -111,7 +98,7 @@ def find_sliders(pid):
         return found
 
     def both():
-        app = application()
+        app = application(pid)
         found = walk(app, {}) if app is not None else {}
         return found if len(found) == 2 else None
 

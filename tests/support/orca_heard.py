@@ -26,6 +26,8 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi  # noqa: E402
 
+from atspi_tree import application, find, fresh  # noqa: E402
+
 # How long a step may take to be spoken; Orca usually needs well under a
 # second, but the test also runs on a loaded machine under a sanitizer.
 SPOKEN_WITHIN = 15
@@ -102,34 +104,6 @@ def key(*keys):
 
 def typed(text):
     return lambda: subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
-
-
-def application(pid):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        child = desktop.get_child_at_index(i)
-        if child is not None and child.get_process_id() == pid:
-            return child
-    return None
-
-
-def find(node, holds):
-    """The first object under node for which holds is true."""
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is None:
-            continue
-        if holds(child):
-            return child
-        found = find(child, holds)
-        if found is not None:
-            return found
-    return None
-
-
-def fresh(accessible):
-    accessible.clear_cache()
-    return accessible
 
 
 def readings_of(slider):
