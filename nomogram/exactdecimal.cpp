@@ -99,6 +99,108 @@ Decimal operator*(const Decimal &a, const Decimal &b)
     return normalised(result);
 }
 
+namespace
+{
+// The digits of a number of the given sign aligned to 10^exponent, least
+// significant first; exponent at most the number's own.
+std::vector<int> alignedDigits(const Decimal &number, long exponent)
+{
+    std::vector<int> digits(std::size_t(number.exponent - exponent), 0);
+    for (auto k = number.digits.size(); k-- > 0;)
+        digits.push_back(number.digits[k] - '0');
+    return digits;
+}
+
+// |a| against |b|.
+int compareMagnitude(const Decimal &a, const Decimal &b)
+{
+    if (a.digits.empty() || b.digits.empty())
+        return int(!a.digits.empty()) - int(!b.digits.empty());
+    // The place of the leading digit decides first.
+    const long leadA = a.exponent + long(a.digits.size());
+    const long leadB = b.exponent + long(b.digits.size());
+    if (leadA != leadB)
+        return leadA < leadB ? -1 : 1;
+    const int byDigits = a.digits.compare(b.digits);
+    return byDigits < 0 ? -1 : byDigits > 0 ? 1 : 0;
+}
+} // namespace
+
+Decimal operator-(const Decimal &a)
+{
+    Decimal negated = a;
+    negated.negative = !a.negative && !a.digits.empty();
+    return negated;
+}
+
+Decimal operator+(const Decimal &a, const Decimal &b)
+{
+    if (a.digits.empty())
+        return b;
+    if (b.digits.empty())
+        return a;
+    const long exponent = std::min(a.exponent, b.exponent);
+    // The larger magnitude keeps its sign; the smaller is added or taken off.
+    const bool aLarger = compareMagnitude(a, b) >= 0;
+    const Decimal &large = aLarger ? a : b;
+    const Decimal &small = aLarger ? b : a;
+    std::vector<int> sum = alignedDigits(large, exponent);
+    const std::vector<int> other = alignedDigits(small, exponent);
+    const int sign = large.negative == small.negative ? 1 : -1;
+    sum.push_back(0);
+    for (std::size_t k = 0; k < other.size(); ++k)
+        sum[k] += sign * other[k];
+    for (std::size_t k = 0; k + 1 < sum.size(); ++k) {
+        if (sum[k] < 0) {
+            sum[k] += 10;
+            --sum[k + 1];
+        } else if (sum[k] > 9) {
+            sum[k] -= 10;
+            ++sum[k + 1];
+        }
+    }
+    Decimal result;
+    for (auto k = sum.size(); k-- > 0;)
+        result.digits += char('0' + sum[k]);
+    result.exponent = exponent;
+    result.negative = large.negative;
+    result = normalised(result);
+    result.negative = large.negative && !result.digits.empty();
+    return result;
+}
+
+int compare(const Decimal &a, const Decimal &b)
+{
+    if (a.negative != b.negative)
+        return a.negative ? -1 : 1;
+    const int magnitude = compareMagnitude(a, b);
+    return a.negative ? -magnitude : magnitude;
+}
+
+Decimal decimalOf(unsigned long long whole)
+{
+    Decimal number;
+    readDecimal(std::to_string(whole), number);
+    return number;
+}
+
+std::string textOf(const Decimal &number)
+{
+    if (number.digits.empty())
+        return "0";
+    const std::string sign = number.negative ? "-" : "";
+    const long places = long(number.digits.size());
+    if (number.exponent > 20 || number.exponent + places < -20)
+        return sign + number.digits + "e" + std::to_string(number.exponent);
+    if (number.exponent >= 0)
+        return sign + number.digits + std::string(std::size_t(number.exponent), '0');
+    const long whole = places + number.exponent; // digits before the point
+    if (whole > 0)
+        return sign + number.digits.substr(0, std::size_t(whole)) + "." +
+               number.digits.substr(std::size_t(whole));
+    return sign + "0." + std::string(std::size_t(-whole), '0') + number.digits;
+}
+
 std::optional<double> nearestDouble(const Decimal &number)
 {
     if (number.digits.empty())

@@ -27,6 +27,15 @@ struct Decimal {
 std::size_t readDecimal(const std::string &text, Decimal &number);
 
 Decimal operator*(const Decimal &a, const Decimal &b);
+Decimal operator+(const Decimal &a, const Decimal &b);
+Decimal operator-(const Decimal &a);
+int compare(const Decimal &a, const Decimal &b); // -1, 0 or 1
+Decimal decimalOf(unsigned long long whole);
+
+// The number written with a point where it has one, as a person writes it
+// ("2410", "0.25", "-3"); past twenty places either way of the point, with
+// an exponent, which readDecimal reads back ("1e-30").
+std::string textOf(const Decimal &number);
 
 // The double nearest the number; empty where it is beyond a double's range
 // either way (too large, or too small to be told from zero). Zero is +0.

@@ -92,6 +92,17 @@ const QuantityInfo &infoOf(Quantity quantity)
     return infos()[std::size_t(quantity)];
 }
 
+const Unit *unitNamed(Quantity quantity, const std::string &symbol)
+{
+    const QuantityInfo &info = infoOf(quantity);
+    if (symbol.empty())
+        return &info.units.front();
+    for (const Unit &u : info.units)
+        if (sameIgnoringCase(symbol, u.symbol))
+            return &u;
+    return nullptr;
+}
+
 std::string unitList(Quantity quantity)
 {
     const std::vector<Unit> &units = infoOf(quantity).units;
@@ -151,10 +162,7 @@ TypedValue readTyped(const std::string &typed, Quantity quantity)
         read.problem = quoted + " is not a number";
         return read;
     }
-    const Unit *unit = unitTyped.empty() ? &info.units.front() : nullptr;
-    for (const Unit &u : info.units)
-        if (!unit && sameIgnoringCase(unitTyped, u.symbol))
-            unit = &u;
+    const Unit *unit = unitNamed(quantity, unitTyped);
     if (!unit) {
         read.problem = quoted + " is not in " + unitList(quantity);
         return read;

@@ -45,6 +45,10 @@ struct QuantityInfo {
 
 const QuantityInfo &infoOf(Quantity quantity);
 
+// The quantity's unit a symbol names, its case ignored; the base unit for an
+// empty symbol; null where it names none of them.
+const Unit *unitNamed(Quantity quantity, const std::string &symbol);
+
 // "GHz, MHz, kHz or Hz"
 std::string unitList(Quantity quantity);
 

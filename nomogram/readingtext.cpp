@@ -197,6 +197,31 @@ std::string copiedText(const Described &d)
     return text;
 }
 
+std::vector<AnswerField> answerFields(const Described &d)
+{
+    std::vector<AnswerField> fields;
+    if (d.set) {
+        fields.push_back({keyOf(Quantity::Efficiency), shortest(d.set->entry.efficiency)});
+        fields.push_back({"lower_slider_reached", d.set->lowerReached ? "true" : "false"});
+    }
+    for (ReadingLine &line : readingLines(d))
+        fields.push_back({std::move(line.key), std::move(line.number)});
+    return fields;
+}
+
+std::vector<std::string> answerKeys()
+{
+    // The keys do not depend on the dish: any Set lists them.
+    const SetEntry entry{Quantity::Diameter,       1, Quantity::Frequency, 1, 1, 1,
+                         asking::DefaultEfficiency};
+    const Described any{readingsAt(StartUpValue, StartUpValue),
+                        TakenSet{entry, StartUpValue, StartUpValue, true}};
+    std::vector<std::string> keys;
+    for (const AnswerField &field : answerFields(any))
+        keys.push_back(field.key);
+    return keys;
+}
+
 std::string readingsJson(const Described &d)
 {
     std::string json = "{\n";
@@ -205,19 +230,14 @@ std::string readingsJson(const Described &d)
         json += "  \"set_from\": {\"" + std::string(infoOf(e.first).key) +
                 "\": " + shortest(e.firstValue) + ", \"" + infoOf(e.second).key +
                 "\": " + shortest(e.secondValue);
-        const std::string efficiency =
-            "\"" + keyOf(Quantity::Efficiency) + "\": " + shortest(e.efficiency);
         if (e.first == Quantity::Gain || e.second == Quantity::Gain)
-            json += ", " + efficiency;
+            json += ", \"" + keyOf(Quantity::Efficiency) + "\": " + shortest(e.efficiency);
         json += "},\n";
-        json += "  " + efficiency + ",\n";
-        json += std::string("  \"lower_slider_reached\": ") +
-                (d.set->lowerReached ? "true" : "false") + ",\n";
     }
-    const std::vector<ReadingLine> lines = readingLines(d);
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        json += "  \"" + lines[i].key + "\": " + lines[i].number.value_or("null") +
-                (i + 1 < lines.size() ? ",\n" : "\n");
+    const std::vector<AnswerField> fields = answerFields(d);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        json += "  \"" + fields[i].key + "\": " + fields[i].value.value_or("null") +
+                (i + 1 < fields.size() ? ",\n" : "\n");
     return json + "}\n";
 }
 

@@ -66,6 +66,17 @@ std::string copiedText(const Described &d);
 // beyond its scale as null; after a Set, "set_from" holds what was asked.
 std::string readingsJson(const Described &d);
 
+// The values of an answer's JSON after its "set_from", key by key in its
+// order: the efficiency, whether the lower slider reached the dish, then each
+// reading; a value as the JSON writes it, empty where the JSON has null.
+// Every answer has the same keys, which answerKeys lists.
+struct AnswerField {
+    std::string key;
+    std::optional<std::string> value;
+};
+std::vector<AnswerField> answerFields(const Described &d); // d after a Set
+std::vector<std::string> answerKeys();
+
 // The name a Set's quantity goes by in a sentence: "gain at 60 %".
 std::string quantityInText(asking::Quantity quantity, double efficiency);
 
