@@ -4,7 +4,6 @@
 #include "shell/answer.h"
 
 #include "nomogram/described.h"
-#include "nomogram/readingtext.h"
 #include "nomogram/solver.h"
 
 #include <cerrno>
@@ -16,15 +15,23 @@ namespace asking
 
 using namespace Module1;
 
-Reply replyTo(const AnswerAsked &asked)
+std::string columnOf(Quantity quantity)
 {
+    return infoOf(quantity).option + 2;
+}
+
+Reply replyTo(const AnswerAsked &asked, Naming naming)
+{
+    const auto nameOf = [naming](Quantity q) {
+        return naming == Naming::Option ? std::string(infoOf(q).option) : columnOf(q);
+    };
     Asked knowns;
     for (int i = 0; i < QuantityCount; ++i) {
         if (!asked.given[std::size_t(i)])
             continue;
         const auto q = Quantity(i);
         const TypedValue read = readTyped(asked.typed[std::size_t(i)], q);
-        const std::string takes = std::string(infoOf(q).option) + " takes " + takesText(q);
+        const std::string takes = nameOf(q) + " takes " + takesText(q);
         if (read.empty)
             return {{}, takes + "; it was given none"};
         if (!read.value)
@@ -37,8 +44,7 @@ Reply replyTo(const AnswerAsked &asked)
     const Solved solved = solve(knowns);
     if (!solved.solution)
         return {{},
-                solved.refused ? std::string(infoOf(*solved.refused).option) + ": " + solved.refusal
-                               : solved.refusal};
+                solved.refused ? nameOf(*solved.refused) + ": " + solved.refusal : solved.refusal};
     const Solution &a = *solved.solution;
     const SetEntry entry{a.first,          *knowns.knowns[std::size_t(a.first)],
                          a.second,         *knowns.knowns[std::size_t(a.second)],
@@ -47,8 +53,7 @@ Reply replyTo(const AnswerAsked &asked)
     // Where the lower slider cannot reach the dish it stays where start-up
     // put it, as after a Set in the window; the text does not depend on it.
     const TakenSet set{entry, a.upper, a.lower.value_or(StartUpValue), a.lower.has_value()};
-    const Described described = describe(set.upper, set.lower, set);
-    return {asked.json ? readingsJson(described) : copiedText(described), {}};
+    return {describe(set.upper, set.lower, set), {}};
 }
 
 int writeOut(const std::string &text)
@@ -64,13 +69,9 @@ int writeOut(const std::string &text)
     return NotWritten;
 }
 
-int printReply(const Reply &reply)
+void complain(const std::string &what)
 {
-    if (!reply.refusal.empty()) {
-        std::fprintf(stderr, "dravicon: %s\n", reply.refusal.c_str());
-        return Refused;
-    }
-    return writeOut(reply.readings);
+    std::fprintf(stderr, "dravicon: %s\n", what.c_str());
 }
 
 } // namespace asking

@@ -3,13 +3,15 @@
 
 #pragma once
 
-// The readings for two quantities given on the command line, answered
-// without a window: the very text Copy readings puts on the clipboard once
-// the same entry is set in the window, or the same readings as JSON.
+// The readings for quantities given on the command line or in a row of a
+// file, answered without a window: the very readings Copy readings gives
+// once the same entry is set in the window.
 
+#include "nomogram/described.h"
 #include "nomogram/quantities.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace asking
@@ -18,21 +20,29 @@ namespace asking
 struct AnswerAsked {
     std::array<std::string, QuantityCount> typed; // by Quantity, as given
     std::array<bool, QuantityCount> given{};
-    bool json = false;
 };
 
-// One entry answered: the readings to print, or the line that refuses it,
-// naming the option and what it takes, or why the two quantities give no
-// dish.
+// How a refusal names a quantity: as the option that gave it
+// ("--frequency"), or as the column of a file ("frequency").
+enum class Naming { Option, Column };
+
+// A quantity's name as a file's header writes it: its option without the
+// dashes.
+std::string columnOf(Quantity quantity);
+
+// One entry answered: what the text of readings describes, or the line that
+// refuses it, naming the quantity and what it takes, or why the quantities
+// give no dish.
 struct Reply {
-    std::string readings;
-    std::string refusal; // empty when the readings are there
+    std::optional<Module1::Described> described;
+    std::string refusal; // empty when described is there
 };
 
-Reply replyTo(const AnswerAsked &asked);
+Reply replyTo(const AnswerAsked &asked, Naming naming = Naming::Option);
 
 // Exit statuses, as the manual page lists them.
 constexpr int Answered = 0;
+constexpr int NotRead = 1;
 constexpr int Refused = 2;
 constexpr int NotWritten = 3;
 
@@ -40,8 +50,7 @@ constexpr int NotWritten = 3;
 // one line on standard error naming the reason.
 int writeOut(const std::string &text);
 
-// Prints the reply: the readings on standard output, or the refusal as one
-// line on standard error (Refused).
-int printReply(const Reply &reply);
+// The line on standard error that names what the program could not do.
+void complain(const std::string &what);
 
 } // namespace asking

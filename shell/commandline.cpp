@@ -6,6 +6,7 @@
 #include "nomogram/readingtext.h"
 #include "nomogram/typedtext.h"
 #include "shell/answer.h"
+#include "shell/answertable.h"
 #include "shell/ownoptions.h"
 #include "shell/version.h"
 #include "toolkit/zoom.h"
@@ -23,7 +24,7 @@ namespace asking
 namespace
 {
 // What an option asks the program to do.
-enum class Role { Help, Version, Quantity, Json, Zoom };
+enum class Role { Help, Version, Quantity, Json, Csv, Input, Zoom };
 
 struct ProgramOption {
     OwnOption option;
@@ -103,7 +104,9 @@ const std::vector<ProgramOption> &programOptions()
          withUnits("far-field range", Quantity::Range),
          Role::Quantity,
          Quantity::Range},
-        {{{"json"}, {}}, "print the readings as one JSON object", Role::Json},
+        {{{"json"}, {}}, "print the readings as JSON: an object, or an array of them", Role::Json},
+        {{{"csv"}, {}}, "print the readings as CSV: a header, then a row an entry", Role::Csv},
+        {{{"input"}, "FILE"}, "answer each row of a CSV file, - for standard input", Role::Input},
         {{{"zoom"}, "PERCENT"}, "start the window at this zoom: " + zoomStepList(), Role::Zoom},
     };
     return options;
@@ -123,8 +126,7 @@ std::string usage()
 {
     std::string text = "Usage: dravicon [option...]\n"
                        "A slide rule on screen for the first-order design of dish antennas.\n"
-                       "\n"
-                       "Options:\n";
+                       "\n";
     std::size_t width = 0;
     for (const ProgramOption &entry : programOptions())
         width = std::max(width, shownNames(entry.option).size());
@@ -132,15 +134,15 @@ std::string usage()
         const std::string names = shownNames(entry.option);
         text += "  " + names + std::string(width - names.size(), ' ') + "  " + entry.meaning + "\n";
     }
+    // One screen of a terminal, 24 lines, in all.
     return text + "\n"
                   "Given two quantities (and the efficiency with a gain), prints the readings\n"
-                  "that Copy readings gives for them in the window, and opens no window:\n"
-                  "  dravicon --diameter 90cm --frequency 12GHz\n"
-                  "  dravicon --gain 40 --frequency 12 --efficiency 60 --json\n"
-                  "\n"
-                  "Qt's own options are taken too, among them -platform name, -display :N,\n"
-                  "-style name, -qwindowtitle text and -qwindowgeometry WxH+X+Y. The manual\n"
-                  "page dravicon(1) lists them all, and the keys and mouse actions.\n";
+                  "Copy readings gives for them. Each takes a list a,b,c or a range\n"
+                  "start:stop:step, answering every combination; --input answers CSV rows:\n"
+                  "  dravicon --diameter 90cm --frequency 12GHz --json\n"
+                  "  dravicon --diameter 1.2 --frequency 1:40:1 --csv\n"
+                  "  dravicon --input links.csv\n"
+                  "Qt's own options are taken too (-platform, -display, ...): see dravicon(1).\n";
 }
 
 int refuse(const std::string &what)
@@ -151,17 +153,29 @@ int refuse(const std::string &what)
 
 int answerFrom(const GivenOptions &own)
 {
-    AnswerAsked asked;
+    AnswerFormat format = AnswerFormat::Text;
+    GivenQuantities quantities;
+    const GivenOption *input = nullptr;
     for (const GivenOption &given : own.given) {
         const ProgramOption &entry = programOptions()[given.option];
-        if (entry.role == Role::Json) {
-            asked.json = true;
+        if (entry.role == Role::Json || entry.role == Role::Csv) {
+            const AnswerFormat asked =
+                entry.role == Role::Json ? AnswerFormat::Json : AnswerFormat::Csv;
+            if (format != AnswerFormat::Text && format != asked)
+                return refuse("--json and --csv cannot both be given");
+            format = asked;
         } else if (entry.role == Role::Quantity) {
-            asked.given[std::size_t(entry.quantity)] = true;
-            asked.typed[std::size_t(entry.quantity)] = given.value;
+            quantities.emplace_back(entry.quantity, given.value);
+        } else if (entry.role == Role::Input) {
+            input = &given;
         }
     }
-    return printReply(replyTo(asked));
+    if (!input)
+        return answerSweeps(quantities, format);
+    if (!quantities.empty())
+        return refuse("--input takes the quantities from the file, not from " +
+                      std::string(infoOf(quantities.front().first).option));
+    return answerFile(input->value, format);
 }
 } // namespace
 
@@ -190,7 +204,8 @@ CommandLine readCommandLine(int argc, char **argv)
         commandLine.status = writeOut(usage());
     } else if (asked(Role::Version)) {
         commandLine.status = writeOut(std::string("dravicon ") + Module1::VersionNumber + "\n");
-    } else if (asked(Role::Quantity) || asked(Role::Json)) {
+    } else if (asked(Role::Quantity) || asked(Role::Json) || asked(Role::Csv) ||
+               asked(Role::Input)) {
         commandLine.status = answerFrom(own);
     } else {
         for (const GivenOption &given : own.given) {

@@ -90,12 +90,15 @@ done
 env -u DISPLAY "$program" --help >"$work/help"
 (($(wc -l <"$work/help") <= 24)) || fail "--help prints $(wc -l <"$work/help") lines"
 for option in --help --version -platform --diameter --frequency --gain --efficiency --beamwidth \
-    --beamwidth-10db --range --json; do
+    --beamwidth-10db --range --json --csv --input; do
     grep -q -- "$option" "$work/help" || fail "--help does not mention $option"
 done
+# The file an example names, as a user would have written it.
+printf 'diameter,frequency\n2.4,12\n' >"$work/links.csv"
 while read -r example; do
     read -ra argv <<<"${example#dravicon }"
-    env -u DISPLAY "$program" "${argv[@]}" >/dev/null 2>&1 || fail "the example '$example' fails"
+    (cd "$work" && env -u DISPLAY "$program" "${argv[@]}" >/dev/null 2>&1) ||
+        fail "the example '$example' fails"
 done < <(grep -o 'dravicon --.*' "$work/help")
 
 # With a display there, the answers still connect to nothing. strace ends

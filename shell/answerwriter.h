@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Answers written to standard output as they come, one entry at a time, so
+// that a table of any length streams: the first answer is out before the
+// last entry is read.
+//
+// One entry alone is printed as before: the text of readings or one JSON
+// object, or its refusal as one line on standard error. Several are printed
+// as the text blocks one after another with an empty line between, or as a
+// JSON array of the objects, a failed entry giving {"error": "..."} there
+// and "Error: ..." in the text. As CSV, a header and one row an entry, one
+// entry or many: the entry's cells as typed, the JSON's values after
+// "set_from" (every key in every row, an empty cell for null), and the
+// error, if any. Every failed entry also gets a line on standard error,
+// "dravicon: <where>: <why>".
+
+#include "shell/answer.h"
+
+#include <string>
+#include <vector>
+
+namespace asking
+{
+
+enum class AnswerFormat { Text, Json, Csv };
+
+class AnswerWriter
+{
+public:
+    // entryColumns: the names of the cells an entry is typed in, for the
+    // CSV's header. many: whether the answers are a table, not one answer.
+    AnswerWriter(AnswerFormat format, std::vector<std::string> entryColumns, bool many);
+
+    // where names the entry in a line on standard error ("line 4").
+    void write(const std::vector<std::string> &typed, const Reply &reply, const std::string &where);
+    // Sends what is written so far on its way.
+    void flush();
+
+    // Standard output takes no more: nothing further need be answered.
+    bool broken() const { return m_failed; }
+    // Ends the table: Answered, Refused where an entry was refused, or
+    // NotWritten where standard output could not take it all.
+    int finish();
+
+private:
+    void put(const std::string &text);
+
+    AnswerFormat m_format;
+    std::vector<std::string> m_entryColumns;
+    std::size_t m_keyCount; // the readings' columns
+    bool m_many;
+    std::size_t m_written = 0; // answers so far
+    bool m_refused = false;
+    bool m_failed = false; // standard output refused a write
+    int m_reason = 0;      // its errno
+};
+
+// A cell as RFC 4180 writes it: in double quotes, its quotes doubled, where
+// it holds a comma, a quote or a line break.
+std::string csvCell(const std::string &text);
+
+// A JSON string of the text: quotes, backslashes and control characters
+// escaped, bytes that are no UTF-8 as U+FFFD.
+std::string jsonString(const std::string &text);
+
+} // namespace asking

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// A quantity option's value as the entries it stands for: one value, a list
+// "a,b,c", or a range "start:stop:step" with both ends included where the
+// steps meet them. A unit may follow each value, or once the last value, for
+// those written without one: "2400:2500:10MHz", "60cm,90cm,1.2m", "1,2,3ft".
+// The steps are taken on the decimal texts, so that 0.1 steps land on 0.3
+// and not beside it; each entry is then a text as a person would type it.
+
+#include "nomogram/exactdecimal.h"
+#include "nomogram/quantities.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace asking
+{
+
+// More entries than this in one range are refused.
+constexpr std::size_t MaxRangeEntries = 1000000;
+
+struct SweepRead;
+SweepRead readSweep(const std::string &typed, Quantity quantity);
+
+class Sweep
+{
+public:
+    std::size_t count() const;
+    // The k-th entry's text, as typed: "2410MHz".
+    std::string at(std::size_t k) const;
+
+private:
+    friend SweepRead readSweep(const std::string &typed, Quantity quantity);
+    std::vector<std::string> m_items; // a list's entries, or the one value
+    // A range: start + k·step in the unit written.
+    Decimal m_start;
+    Decimal m_step;
+    std::size_t m_rangeCount = 0;
+    std::string m_unit;
+};
+
+struct SweepRead {
+    Sweep sweep;
+    std::string refusal; // why the value is not one, a list or a range
+};
+
+// Refuses a list item or a range's value that is no number with one of the
+// quantity's units, a step of zero or one that leads away from the stop,
+// and a range of more than MaxRangeEntries entries. Whether each entry lies
+// on the scale is for the entry to say.
+SweepRead readSweep(const std::string &typed, Quantity quantity);
+
+} // namespace asking
