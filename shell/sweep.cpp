@@ -140,7 +140,11 @@ SweepRead readSweep(const std::string &typed, Quantity quantity)
     const std::string tooMany = "the range gives more than 1,000,000 entries";
     const std::optional<double> spanValue = nearestDouble(span);
     const std::optional<double> stepValue = nearestDouble(step);
-    const double steps = spanValue && stepValue ? std::floor(*spanValue / *stepValue) : HUGE_VAL;
+    // A start at the stop is one entry, whatever the step; otherwise the
+    // doubles give the count to within one.
+    const double steps = span.digits.empty()      ? 0
+                         : spanValue && stepValue ? std::floor(*spanValue / *stepValue)
+                                                  : HUGE_VAL;
     if (!(steps < double(MaxRangeEntries) + 2)) {
         read.refusal = tooMany;
         return read;
