@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "shell/zoomcommands.h"
+#include "support/proof.h"
 #include "support/testsupport.h"
 #include "toolkit/retainedview.h"
 #include "toolkit/zoom.h"
@@ -233,6 +234,32 @@ private slots:
                                     .arg(now.height())
                                     .arg(was.width())
                                     .arg(was.height())));
+        }
+    }
+
+    void slidersPartsGrow_data() { wholeWindowGrows_data(); }
+    // Each slider's arrow buttons and thumb, where a click takes them, are as
+    // much larger as the slider is: the style's own measures follow the zoom.
+    void slidersPartsGrow()
+    {
+        QFETCH(int, percent);
+        Tovrin &w = Module1::tovrin();
+        const double z = percent / 100.0;
+        const QStyle::SubControl parts[] = {
+            QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSlider};
+        std::map<std::pair<QScrollBar *, int>, int> widths;
+        for (QScrollBar *bar : {w.scrSCROLL.bar(), w.scrSCROLL2.bar()})
+            for (QStyle::SubControl part : parts)
+                widths[{bar, int(part)}] = proof::subControl(bar, part).width();
+        Module1::zoomTo(w.form, percent);
+        for (const auto &[key, was] : widths) {
+            const int now = proof::subControl(key.first, QStyle::SubControl(key.second)).width();
+            QVERIFY2(std::abs(now - was * z) <= 1 + z,
+                     qPrintable(QStringLiteral("%1 part %2: %3 px from %4")
+                                    .arg(key.first->objectName())
+                                    .arg(key.second)
+                                    .arg(now)
+                                    .arg(was)));
         }
     }
 

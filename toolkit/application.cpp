@@ -4,9 +4,10 @@
 #include "toolkit/application.h"
 
 #include "toolkit/msgbox.h"
+#include "toolkit/zoomstyle.h"
 
 #include <QApplication>
-#include <QStyleFactory>
+#include <QStyle>
 
 #include <csignal>
 #include <cstdio>
@@ -76,9 +77,10 @@ Application::Application(const QtOptions &options, const std::string &title)
     const QtMessageHandler previous = qInstallMessageHandler(quietOpening);
     m_app = std::make_unique<QApplication>(m_argc, m_argv.data());
     qInstallMessageHandler(previous);
-    // The window is drawn in Fusion unless the command line chose a style.
-    if (!options.styleGiven)
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // The window is drawn in Fusion unless the command line chose a style,
+    // its measures at the window's zoom.
+    QApplication::setStyle(new ZoomStyle(options.styleGiven ? QApplication::style()->name()
+                                                            : QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("dravicon"));
     // A Wayland compositor finds the menu entry and its icon by this id; the
     // build gives the entry's file name, so the two cannot drift apart.
