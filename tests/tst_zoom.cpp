@@ -47,6 +47,19 @@ void press(const QKeySequence &key)
     QTest::keySequence(focus, key);
 }
 
+// A turn of the wheel with the pointer over the middle of widget, handed to
+// its window as the window system hands it, for Qt to find the widget under
+// the pointer; angle as Qt counts it, 120 a notch away from the user.
+void turnWheel(QWidget *widget, int angle, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *window = widget->window();
+    const QPointF at = widget->mapTo(window, QPointF(widget->rect().center()));
+    QWheelEvent turn(at, window->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                     modifiers, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(window->windowHandle(), &turn);
+}
+
 // Far from the ground: a letter's ink rather than a button's shading.
 bool far(QRgb pixel, QRgb ground)
 {
@@ -256,6 +269,46 @@ private slots:
         press(QKeySequence(Qt::CTRL | Qt::Key_0));
         QCOMPARE(form->size(), size);
         QVERIFY(testsupport::grabWindow() == before);
+    }
+
+    void wheelWithCtrlZooms_data()
+    {
+        QTest::addColumn<QString>("control"); // the widget under the pointer
+        QTest::addColumn<bool>("ctrl");       // Ctrl held while the wheel turns
+        QTest::addColumn<int>("angle");       // the turn, + away from the user
+        QTest::addColumn<int>("percent");     // the zoom afterwards
+        QTest::newRow("upper slider, Ctrl, towards") << "scrSCROLL" << true << -120 << 90;
+        QTest::newRow("lower slider, Ctrl, away") << "scrSCROLL2" << true << 120 << 110;
+        QTest::newRow("upper slider, wheel alone") << "scrSCROLL" << false << -120 << 100;
+        QTest::newRow("lower slider, wheel alone") << "scrSCROLL2" << false << 120 << 100;
+        QTest::newRow("footer label, Ctrl") << "lblTORV" << true << -120 << 90;
+        QTest::newRow("button, Ctrl") << "cmdInstr" << true << 120 << 110;
+    }
+    // Ctrl and the wheel zoom the window wherever the pointer is in it; over a
+    // slider, the slider stays where it is, and so do the readings. The wheel
+    // alone moves a slider as ever.
+    void wheelWithCtrlZooms()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, ctrl);
+        QFETCH(int, angle);
+        QFETCH(int, percent);
+        Tovrin &w = Module1::tovrin();
+        QWidget *form = w.form.widget();
+        QWidget *widget = form->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QCOMPARE(form->childAt(widget->mapTo(form, widget->rect().center())), widget);
+        const QSize size = form->size();
+        const int upper = w.scrSCROLL.bar()->value(), lower = w.scrSCROLL2.bar()->value();
+        const std::string readings = w.readouts.copiedText();
+
+        turnWheel(widget, angle, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        QCOMPARE(form->size(), QSize(int(std::lround(size.width() * percent / 100.0)),
+                                     int(std::lround(size.height() * percent / 100.0))));
+        const bool slid =
+            w.scrSCROLL.bar()->value() != upper || w.scrSCROLL2.bar()->value() != lower;
+        QCOMPARE(slid, !ctrl);
+        QCOMPARE(w.readouts.copiedText() != readings, !ctrl);
     }
 
     // A window made at a zoom (--zoom 150) is the window zoomed after it was
