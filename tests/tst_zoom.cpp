@@ -60,6 +60,30 @@ void turnWheel(QWidget *widget, int angle, Qt::KeyboardModifiers modifiers)
     QApplication::instance()->notify(window->windowHandle(), &turn);
 }
 
+// The date's letters (ink, relief and all) in a grab of the window, and the
+// panel's inside they stand in, from its top-left corner.
+struct DateShown {
+    QRect ink;
+    QSize panel;
+};
+DateShown dateShown()
+{
+    Tovrin &w = Module1::tovrin();
+    QWidget *form = w.form.widget();
+    const QImage shot = testsupport::grabWindow();
+    const QWidget *panel = w.picPIC.clientArea();
+    const QPoint origin = panel->mapTo(form, QPoint(0, 0));
+    const QWidget *label = w.lblDate.widget();
+    const QRect rows(label->mapTo(form, QPoint(0, 0)), label->size());
+    const QRgb green = testsupport::rgbOf(Module1::PanelGreen).rgb();
+    DateShown shown{QRect(), panel->size()};
+    for (int y = rows.top(); y <= rows.bottom(); ++y)
+        for (int x = origin.x(); x < origin.x() + panel->width(); ++x)
+            if (shot.pixel(x, y) != green)
+                shown.ink |= QRect(x - origin.x(), y - origin.y(), 1, 1);
+    return shown;
+}
+
 // Far from the ground: a letter's ink rather than a button's shading.
 bool far(QRgb pixel, QRgb ground)
 {
@@ -309,6 +333,39 @@ private slots:
             w.scrSCROLL.bar()->value() != upper || w.scrSCROLL2.bar()->value() != lower;
         QCOMPARE(slid, !ctrl);
         QCOMPARE(w.readouts.copiedText() != readings, !ctrl);
+    }
+
+    void dateKeepsItsPlace_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : toolkit::ZoomSteps)
+            if (percent != toolkit::ActualSize)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(percent))) << percent;
+    }
+    // The date starts where the zoom puts its letters at 100 % and ends no
+    // further right, so that the margin it leaves at the panel's edge grows
+    // with the zoom. The widest date that leaves one at 100 %: a day of one
+    // digit in the widest month.
+    void dateKeepsItsPlace()
+    {
+        QFETCH(int, percent);
+        Tovrin &w = Module1::tovrin();
+        w.lblDate.setCaption("9 May 2026");
+        const DateShown before = dateShown();
+        QVERIFY(before.ink.right() + 1 < before.panel.width());
+        Module1::zoomTo(w.form, percent);
+        const DateShown after = dateShown();
+        const double z = percent / 100.0;
+        const QString seen = QStringLiteral("letters %1 to %2 of %3 from %4 to %5 of %6")
+                                 .arg(after.ink.left())
+                                 .arg(after.ink.right() + 1)
+                                 .arg(after.panel.width())
+                                 .arg(before.ink.left())
+                                 .arg(before.ink.right() + 1)
+                                 .arg(before.panel.width());
+        QVERIFY2(std::abs(after.ink.left() - before.ink.left() * z) <= 1 + z / 2, qPrintable(seen));
+        QVERIFY2(after.ink.right() + 1 <= (before.ink.right() + 1) * z + 1, qPrintable(seen));
+        QVERIFY2(after.ink.right() + 1 < after.panel.width(), qPrintable(seen));
     }
 
     // A window made at a zoom (--zoom 150) is the window zoomed after it was
