@@ -2,18 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "shell/zoomcommands.h"
+#include "support/pagecommands.h"
 #include "support/testsupport.h"
+#include "toolkit/msgbox.h"
 #include "toolkit/retainedview.h"
+#include "toolkit/twips.h"
 #include "toolkit/zoom.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -84,6 +89,57 @@ DateShown dateShown()
     return shown;
 }
 
+// What opens over the window, as the user sees it: the text of the tooltip
+// over the diameter strip at 1 m, of a message box, of the Set dialog's first
+// field's label, and the Set dialog's room for a field's message (its width)
+// and for the preview (its height). Each is closed again.
+enum class Popup { Tooltip, MessageBox, SetDialog };
+struct Opened {
+    QImage text;
+    QSize room; // none (0 x 0) but in the Set dialog
+};
+Opened popupText(Popup popup)
+{
+    Tovrin &w = Module1::tovrin();
+    Opened shown;
+    switch (popup) {
+    case Popup::Tooltip: {
+        QWidget *strip = w.picPICA.widget();
+        const QPointF at((4600 + w.picPICA.Left()) / 15.0 * toolkit::zoom() - strip->x(),
+                         strip->height() / 2.0);
+        QMouseEvent move(QEvent::MouseMove, at, strip->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(strip, &move);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel") && top->isVisible())
+                shown = {top->grab().toImage(), QSize(0, 0)};
+        QToolTip::hideText();
+        break;
+    }
+    case Popup::MessageBox:
+        testsupport::whileDialog<QMessageBox>(
+            [] { toolkit::MsgBox("Error in head()  Error number is  5"); },
+            [&shown](QMessageBox *box) {
+                QLabel *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                shown = {text->grab().toImage(), QSize(0, 0)};
+                box->accept();
+            });
+        break;
+    case Popup::SetDialog:
+        testsupport::whileDialog<QDialog>(
+            [] { pageAction(QStringLiteral("Set from two quantities..."))->trigger(); },
+            [&shown](QDialog *dialog) {
+                const auto *message = dialog->findChild<QLabel *>(QStringLiteral("message0"));
+                const auto *preview = dialog->findChild<QLabel *>(QStringLiteral("preview"));
+                shown = {dialog->findChild<QLabel *>(QStringLiteral("label0"))->grab().toImage(),
+                         QSize(message->width(), preview->height())};
+                dialog->reject();
+            });
+        break;
+    }
+    return shown;
+}
+
 // Far from the ground: a letter's ink rather than a button's shading.
 bool far(QRgb pixel, QRgb ground)
 {
@@ -138,7 +194,40 @@ std::map<QString, QWidget *> letteredControls()
     }
     return found;
 }
+
+// What opens over the window, opened at 100 % and again at percent.
+void popupGrows(Popup popup, int percent)
+{
+    const int frame = 2;
+    const Opened before = popupText(popup);
+    const QRect was = lettering(before.text, frame, false);
+    QVERIFY(!was.isEmpty());
+    Module1::zoomTo(Module1::tovrin().form, percent);
+    const Opened after = popupText(popup);
+    const QRect now = lettering(after.text, frame, false);
+    const double z = percent / 100.0;
+    QVERIFY2(std::abs(now.width() - was.width() * z) <= 2 + z &&
+                 std::abs(now.height() - was.height() * z) <= 2 + z,
+             qPrintable(QStringLiteral("%1x%2 from %3x%4")
+                            .arg(now.width())
+                            .arg(now.height())
+                            .arg(was.width())
+                            .arg(was.height())));
+    // Lines of text are whole pixels high: the room within a tenth.
+    QVERIFY2(std::abs(after.room.width() - before.room.width() * z) <=
+                     before.room.width() * z / 10 &&
+                 std::abs(after.room.height() - before.room.height() * z) <=
+                     before.room.height() * z / 10,
+             qPrintable(QStringLiteral("room %1x%2 from %3x%4")
+                            .arg(after.room.width())
+                            .arg(after.room.height())
+                            .arg(before.room.width())
+                            .arg(before.room.height())));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Popup)
 
 class ZoomTest : public QObject
 {
@@ -366,6 +455,37 @@ private slots:
         QVERIFY2(std::abs(after.ink.left() - before.ink.left() * z) <= 1 + z / 2, qPrintable(seen));
         QVERIFY2(after.ink.right() + 1 <= (before.ink.right() + 1) * z + 1, qPrintable(seen));
         QVERIFY2(after.ink.right() + 1 < after.panel.width(), qPrintable(seen));
+    }
+
+    void popupTextGrows_data()
+    {
+        QTest::addColumn<Popup>("popup");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("tooltip, 200 %") << Popup::Tooltip << 200;
+        QTest::newRow("message box, 150 %") << Popup::MessageBox << 150;
+    }
+    // The text of what opens over the window is as much larger as the
+    // window, within two pixels and a pixel more each 100 % (a tooltip's
+    // frame stays out of the measure).
+    void popupTextGrows()
+    {
+        QFETCH(Popup, popup);
+        QFETCH(int, percent);
+        popupGrows(popup, percent);
+    }
+
+    void setDialogGrows_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("200 %") << 200;
+        QTest::newRow("67 %") << 67;
+    }
+    // So is the Set dialog's, and it keeps as much more room for a message
+    // and the preview.
+    void setDialogGrows()
+    {
+        QFETCH(int, percent);
+        popupGrows(Popup::SetDialog, percent);
     }
 
     // A window made at a zoom (--zoom 150) is the window zoomed after it was
