@@ -2,19 +2,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "shell/zoomcommands.h"
+#include "support/pagecommands.h"
 #include "support/proof.h"
 #include "support/testsupport.h"
+#include "toolkit/msgbox.h"
 #include "toolkit/retainedview.h"
+#include "toolkit/twips.h"
 #include "toolkit/zoom.h"
 
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -46,6 +51,94 @@ void press(const QKeySequence &key)
     QWidget *focus = Module1::tovrin().scrSCROLL.bar();
     focus->setFocus();
     QTest::keySequence(focus, key);
+}
+
+// A turn of the wheel with the pointer over the middle of widget, handed to
+// its window as the window system hands it, for Qt to find the widget under
+// the pointer; angle as Qt counts it, 120 a notch away from the user.
+void turnWheel(QWidget *widget, int angle, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *window = widget->window();
+    const QPointF at = widget->mapTo(window, QPointF(widget->rect().center()));
+    QWheelEvent turn(at, window->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton,
+                     modifiers, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&turn);
+    QApplication::instance()->notify(window->windowHandle(), &turn);
+}
+
+// The date's letters (ink, relief and all) in a grab of the window, and the
+// panel's inside they stand in, from its top-left corner.
+struct DateShown {
+    QRect ink;
+    QSize panel;
+};
+DateShown dateShown()
+{
+    Tovrin &w = Module1::tovrin();
+    QWidget *form = w.form.widget();
+    const QImage shot = testsupport::grabWindow();
+    const QWidget *panel = w.picPIC.clientArea();
+    const QPoint origin = panel->mapTo(form, QPoint(0, 0));
+    const QWidget *label = w.lblDate.widget();
+    const QRect rows(label->mapTo(form, QPoint(0, 0)), label->size());
+    const QRgb green = testsupport::rgbOf(Module1::PanelGreen).rgb();
+    DateShown shown{QRect(), panel->size()};
+    for (int y = rows.top(); y <= rows.bottom(); ++y)
+        for (int x = origin.x(); x < origin.x() + panel->width(); ++x)
+            if (shot.pixel(x, y) != green)
+                shown.ink |= QRect(x - origin.x(), y - origin.y(), 1, 1);
+    return shown;
+}
+
+// What opens over the window, as the user sees it: the text of the tooltip
+// over the diameter strip at 1 m, of a message box, of the Set dialog's first
+// field's label, and the Set dialog's room for a field's message (its width)
+// and for the preview (its height). Each is closed again.
+enum class Popup { Tooltip, MessageBox, SetDialog };
+struct Opened {
+    QImage text;
+    QSize room; // none (0 x 0) but in the Set dialog
+};
+Opened popupText(Popup popup)
+{
+    Tovrin &w = Module1::tovrin();
+    Opened shown;
+    switch (popup) {
+    case Popup::Tooltip: {
+        QWidget *strip = w.picPICA.widget();
+        const QPointF at((4600 + w.picPICA.Left()) / 15.0 * toolkit::zoom() - strip->x(),
+                         strip->height() / 2.0);
+        QMouseEvent move(QEvent::MouseMove, at, strip->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(strip, &move);
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->inherits("QTipLabel") && top->isVisible())
+                shown = {top->grab().toImage(), QSize(0, 0)};
+        QToolTip::hideText();
+        break;
+    }
+    case Popup::MessageBox:
+        testsupport::whileDialog<QMessageBox>(
+            [] { toolkit::MsgBox("Error in head()  Error number is  5"); },
+            [&shown](QMessageBox *box) {
+                QLabel *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                shown = {text->grab().toImage(), QSize(0, 0)};
+                box->accept();
+            });
+        break;
+    case Popup::SetDialog:
+        testsupport::whileDialog<QDialog>(
+            [] { pageAction(QStringLiteral("Set from two quantities..."))->trigger(); },
+            [&shown](QDialog *dialog) {
+                const auto *message = dialog->findChild<QLabel *>(QStringLiteral("message0"));
+                const auto *preview = dialog->findChild<QLabel *>(QStringLiteral("preview"));
+                shown = {dialog->findChild<QLabel *>(QStringLiteral("label0"))->grab().toImage(),
+                         QSize(message->width(), preview->height())};
+                dialog->reject();
+            });
+        break;
+    }
+    return shown;
 }
 
 // Far from the ground: a letter's ink rather than a button's shading.
@@ -102,7 +195,40 @@ std::map<QString, QWidget *> letteredControls()
     }
     return found;
 }
+
+// What opens over the window, opened at 100 % and again at percent.
+void popupGrows(Popup popup, int percent)
+{
+    const int frame = 2;
+    const Opened before = popupText(popup);
+    const QRect was = lettering(before.text, frame, false);
+    QVERIFY(!was.isEmpty());
+    Module1::zoomTo(Module1::tovrin().form, percent);
+    const Opened after = popupText(popup);
+    const QRect now = lettering(after.text, frame, false);
+    const double z = percent / 100.0;
+    QVERIFY2(std::abs(now.width() - was.width() * z) <= 2 + z &&
+                 std::abs(now.height() - was.height() * z) <= 2 + z,
+             qPrintable(QStringLiteral("%1x%2 from %3x%4")
+                            .arg(now.width())
+                            .arg(now.height())
+                            .arg(was.width())
+                            .arg(was.height())));
+    // Lines of text are whole pixels high: the room within a tenth.
+    QVERIFY2(std::abs(after.room.width() - before.room.width() * z) <=
+                     before.room.width() * z / 10 &&
+                 std::abs(after.room.height() - before.room.height() * z) <=
+                     before.room.height() * z / 10,
+             qPrintable(QStringLiteral("room %1x%2 from %3x%4")
+                            .arg(after.room.width())
+                            .arg(after.room.height())
+                            .arg(before.room.width())
+                            .arg(before.room.height())));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Popup)
 
 class ZoomTest : public QObject
 {
@@ -283,6 +409,110 @@ private slots:
         press(QKeySequence(Qt::CTRL | Qt::Key_0));
         QCOMPARE(form->size(), size);
         QVERIFY(testsupport::grabWindow() == before);
+    }
+
+    void wheelWithCtrlZooms_data()
+    {
+        QTest::addColumn<QString>("control"); // the widget under the pointer
+        QTest::addColumn<bool>("ctrl");       // Ctrl held while the wheel turns
+        QTest::addColumn<int>("angle");       // the turn, + away from the user
+        QTest::addColumn<int>("percent");     // the zoom afterwards
+        QTest::newRow("upper slider, Ctrl, towards") << "scrSCROLL" << true << -120 << 90;
+        QTest::newRow("lower slider, Ctrl, away") << "scrSCROLL2" << true << 120 << 110;
+        QTest::newRow("upper slider, wheel alone") << "scrSCROLL" << false << -120 << 100;
+        QTest::newRow("lower slider, wheel alone") << "scrSCROLL2" << false << 120 << 100;
+        QTest::newRow("footer label, Ctrl") << "lblTORV" << true << -120 << 90;
+        QTest::newRow("button, Ctrl") << "cmdInstr" << true << 120 << 110;
+    }
+    // Ctrl and the wheel zoom the window wherever the pointer is in it; over a
+    // slider, the slider stays where it is, and so do the readings. The wheel
+    // alone moves a slider as ever.
+    void wheelWithCtrlZooms()
+    {
+        QFETCH(QString, control);
+        QFETCH(bool, ctrl);
+        QFETCH(int, angle);
+        QFETCH(int, percent);
+        Tovrin &w = Module1::tovrin();
+        QWidget *form = w.form.widget();
+        QWidget *widget = form->findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QCOMPARE(form->childAt(widget->mapTo(form, widget->rect().center())), widget);
+        const QSize size = form->size();
+        const int upper = w.scrSCROLL.bar()->value(), lower = w.scrSCROLL2.bar()->value();
+        const std::string readings = w.readouts.copiedText();
+
+        turnWheel(widget, angle, ctrl ? Qt::ControlModifier : Qt::NoModifier);
+        QCOMPARE(form->size(), QSize(int(std::lround(size.width() * percent / 100.0)),
+                                     int(std::lround(size.height() * percent / 100.0))));
+        const bool slid =
+            w.scrSCROLL.bar()->value() != upper || w.scrSCROLL2.bar()->value() != lower;
+        QCOMPARE(slid, !ctrl);
+        QCOMPARE(w.readouts.copiedText() != readings, !ctrl);
+    }
+
+    void dateKeepsItsPlace_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : toolkit::ZoomSteps)
+            if (percent != toolkit::ActualSize)
+                QTest::newRow(qPrintable(QStringLiteral("%1 %").arg(percent))) << percent;
+    }
+    // The date starts where the zoom puts its letters at 100 % and ends no
+    // further right, so that the margin it leaves at the panel's edge grows
+    // with the zoom. The widest date that leaves one at 100 %: a day of one
+    // digit in the widest month.
+    void dateKeepsItsPlace()
+    {
+        QFETCH(int, percent);
+        Tovrin &w = Module1::tovrin();
+        w.lblDate.setCaption("9 May 2026");
+        const DateShown before = dateShown();
+        QVERIFY(before.ink.right() + 1 < before.panel.width());
+        Module1::zoomTo(w.form, percent);
+        const DateShown after = dateShown();
+        const double z = percent / 100.0;
+        const QString seen = QStringLiteral("letters %1 to %2 of %3 from %4 to %5 of %6")
+                                 .arg(after.ink.left())
+                                 .arg(after.ink.right() + 1)
+                                 .arg(after.panel.width())
+                                 .arg(before.ink.left())
+                                 .arg(before.ink.right() + 1)
+                                 .arg(before.panel.width());
+        QVERIFY2(std::abs(after.ink.left() - before.ink.left() * z) <= 1 + z / 2, qPrintable(seen));
+        QVERIFY2(after.ink.right() + 1 <= (before.ink.right() + 1) * z + 1, qPrintable(seen));
+        QVERIFY2(after.ink.right() + 1 < after.panel.width(), qPrintable(seen));
+    }
+
+    void popupTextGrows_data()
+    {
+        QTest::addColumn<Popup>("popup");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("tooltip, 200 %") << Popup::Tooltip << 200;
+        QTest::newRow("message box, 150 %") << Popup::MessageBox << 150;
+    }
+    // The text of what opens over the window is as much larger as the
+    // window, within two pixels and a pixel more each 100 % (a tooltip's
+    // frame stays out of the measure).
+    void popupTextGrows()
+    {
+        QFETCH(Popup, popup);
+        QFETCH(int, percent);
+        popupGrows(popup, percent);
+    }
+
+    void setDialogGrows_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("200 %") << 200;
+        QTest::newRow("67 %") << 67;
+    }
+    // So is the Set dialog's, and it keeps as much more room for a message
+    // and the preview.
+    void setDialogGrows()
+    {
+        QFETCH(int, percent);
+        popupGrows(Popup::SetDialog, percent);
     }
 
     // A window made at a zoom (--zoom 150) is the window zoomed after it was

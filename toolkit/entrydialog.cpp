@@ -36,6 +36,9 @@ void keepLines(QLabel *label, int lines)
     for (int i = 0; i < lines; ++i)
         sample << QStringLiteral("X");
     label->setText(sample.join(QLatin1Char('\n')));
+    // A label's size hint is never less than its minimum: the room kept at
+    // a larger zoom is let go first.
+    label->setMinimumHeight(0);
     label->setMinimumHeight(label->sizeHint().height());
     label->clear();
 }
@@ -51,7 +54,11 @@ QLabel *plainLabel(QWidget *parent, const QString &objectName)
 QLabel *messageLabel(QWidget *parent, const QString &objectName)
 {
     QLabel *label = plainLabel(parent, objectName);
-    label->setStyleSheet(QStringLiteral("color: #a00000"));
+    // By the palette, not a style sheet: a label with a style sheet keeps its
+    // font when the dialog's changes with the zoom.
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xa0, 0x00, 0x00));
+    label->setPalette(palette);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     return label;
@@ -85,7 +92,20 @@ struct EntryDialog::Widgets {
     QLabel *note = nullptr;
     QLabel *preview = nullptr;
     QPushButton *ok = nullptr;
+    int previewLines = 0;
     Check check;
+
+    // The room kept for messages and the preview, in the dialog's font now:
+    // it follows the window's zoom.
+    void fitToFont()
+    {
+        for (QLabel *message : messages) {
+            message->setFixedWidth(MessageCharacters * message->fontMetrics().averageCharWidth());
+            keepLines(message, 2);
+        }
+        keepLines(note, 2);
+        keepLines(preview, previewLines);
+    }
 
     std::vector<std::string> typed() const
     {
@@ -150,8 +170,6 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vecto
         w.descriptions.push_back(fields[i].description);
         QLabel *message = messageLabel(w.dialog, QStringLiteral("message%1").arg(i));
         field->setObjectName(QStringLiteral("field%1").arg(i));
-        message->setFixedWidth(MessageCharacters * message->fontMetrics().averageCharWidth());
-        keepLines(message, 2);
         label->setBuddy(field);
         grid->addWidget(label, int(i), 0, Qt::AlignTop);
         grid->addWidget(field, int(i), 1, Qt::AlignTop);
@@ -161,11 +179,10 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vecto
         QObject::connect(field, &QLineEdit::textEdited, w.dialog, [&w] { w.update(true); });
     }
     w.note = messageLabel(w.dialog, QStringLiteral("note"));
-    keepLines(w.note, 2);
     grid->addWidget(w.note, int(fields.size()), 0, 1, 3);
     w.preview = plainLabel(w.dialog, QStringLiteral("preview"));
     w.preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    keepLines(w.preview, previewLines);
+    w.previewLines = previewLines;
     layout->addWidget(w.preview);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, w.dialog);
     w.ok = buttons->button(QDialogButtonBox::Ok);
@@ -202,6 +219,7 @@ QDialog *EntryDialog::dialog() const
 std::optional<std::vector<std::string>> EntryDialog::ask()
 {
     Widgets &w = *m_widgets;
+    w.fitToFont();
     w.update();
     w.fields.front()->setFocus();
     w.fields.front()->selectAll();

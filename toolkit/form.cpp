@@ -4,6 +4,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/faults.h"
+#include "toolkit/popuptext.h"
 #include "toolkit/qtcolour.h"
 #include "toolkit/screenreader.h"
 #include "toolkit/twips.h"
@@ -55,6 +56,7 @@ Form::Form(const Style &style) : m_widget(new FormWidget), m_area(style.clientAr
     // fits the screen, before any control is placed.
     while (zoomPercent() != ActualSize && zoomStepOut(zoomPercent()) && !fitsAt(zoomPercent()))
         setZoomPercent(zoomStepOut(zoomPercent()));
+    zoomPopupText();
     const TwipRect &area = style.clientArea;
     m_widget->setGeometry(toPixels(area.left), toPixels(area.top), toPixels(area.width),
                           toPixels(area.height));
@@ -71,6 +73,7 @@ Form::~Form()
     delete m_widget;
     // The zoom is the window's: a window made after this one starts at 100 %.
     setZoomPercent(ActualSize);
+    zoomPopupText();
 }
 
 QWidget *Form::clientArea() const
@@ -94,6 +97,7 @@ void Form::setZoom(int percent)
     if (percent == zoomPercent())
         return;
     setZoomPercent(percent);
+    zoomPopupText();
     // Children before the window grows, so that the window is shown only
     // at its new size with everything in its new place.
     for (QWidget *child : m_widget->findChildren<QWidget *>()) {

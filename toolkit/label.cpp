@@ -8,7 +8,10 @@
 #include "toolkit/qtcolour.h"
 #include "toolkit/twips.h"
 
+#include <QFontMetrics>
 #include <QLabel>
+
+#include <cmath>
 
 namespace toolkit
 {
@@ -73,8 +76,29 @@ void Label::followZoom()
 void Label::placeWidget()
 {
     Control::placeWidget();
-    if (m_autoSize)
+    if (m_autoSize) {
+        fitCaption();
         m_label->resize(m_label->sizeHint());
+    }
+}
+
+// Hinted letters of whole pixels do not grow with the font's size but by
+// steps, each letter's advance rounded: at 150 % a caption came out three
+// percent wider than 150 % of its width at 100 %, and the date ran into the
+// panel's edge. A label sized to its caption keeps to its width at 100 % times the
+// zoom, in a font a pixel or two smaller where it must.
+void Label::fitCaption()
+{
+    QFont font = makeFont(m_font, zoom());
+    if (zoom() != 1.0) {
+        const QString caption = m_label->text();
+        const int room = int(std::lround(
+            QFontMetrics(makeFont(m_font), m_label).horizontalAdvance(caption) * zoom()));
+        while (font.pixelSize() > 1 &&
+               QFontMetrics(font, m_label).horizontalAdvance(caption) > room)
+            font.setPixelSize(font.pixelSize() - 1);
+    }
+    m_label->setFont(font);
 }
 
 } // namespace toolkit

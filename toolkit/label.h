@@ -28,7 +28,8 @@ public:
         Alignment alignment = Alignment::Left;
         FontRequest font;
         bool enabled = true;   // a disabled label shows its caption greyed
-        bool autoSize = false; // the label takes the size of its caption
+        bool autoSize = false; // the label takes the size of its caption, and
+                               // zoomed, no more than that at 100 % times the zoom
     };
 
     Label(Container &parent, std::string name, const TwipRect &place, const Style &style,
@@ -47,6 +48,8 @@ protected:
     void placeWidget() override;
 
 private:
+    void fitCaption();
+
     QLabel *m_label;
     FontRequest m_font;
     bool m_autoSize;

@@ -107,10 +107,18 @@ struct PageAction {
     int wheel;
 };
 
+// Ctrl and the wheel run the page's wheel commands wherever the pointer is in
+// the page's window, the sliders included, while the page is on view, like
+// the page's keys: so this watches the whole application and decides here
+// alone. It comes before the widget under the pointer, which would otherwise
+// take the turn for itself (a slider pages).
 class PageActions : public QObject
 {
 public:
-    explicit PageActions(QWidget *page) : QObject(page) { page->installEventFilter(this); }
+    explicit PageActions(QWidget *page) : QObject(page), m_page(page)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
 
     void add(const PageAction &action) { m_actions.push_back(action); }
 
@@ -121,12 +129,17 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() != QEvent::Wheel)
             return false;
         const auto *wheel = static_cast<QWheelEvent *>(event);
         if (!(wheel->modifiers() & Qt::ControlModifier))
+            return false;
+        // The window's own QWindow sees the turn before the widget under the
+        // pointer does; the widget's is the one taken.
+        const auto *widget = qobject_cast<const QWidget *>(watched);
+        if (!widget || widget->window() != m_page->window() || !m_page->isVisible())
             return false;
         // One notch is 120 units; a touchpad's smaller turns add up.
         m_turned += wheel->angleDelta().y();
@@ -138,10 +151,13 @@ protected:
                     a.action->trigger();
             }
         }
+        // Taken, so that it goes on to no parent of the widget either.
+        event->accept();
         return true;
     }
 
 private:
+    QWidget *m_page;
     std::vector<PageAction> m_actions;
     int m_turned = 0;
 };

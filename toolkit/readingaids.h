@@ -25,9 +25,10 @@ void showTextUnderPointer(PictureBox &box, std::function<std::string(double x)> 
 // A command of a page: its text in the page's context menu, its key, and what
 // it does. The key is one of the desktop's standard keys where the command
 // has one, else a key written as "Ctrl+G"; a command with both takes both.
-// A command may also run on the wheel turned with Ctrl held over the page,
-// away from the user (1) or towards (-1); and it is offered only while
-// available says so, asked again after every command.
+// A command may also run on the wheel turned with Ctrl held, away from the
+// user (1) or towards (-1), anywhere in the window while the page is on view;
+// a slider under the pointer then stays where it is. A command is offered
+// only while available says so, asked again after every command.
 enum class StandardKey { None, Copy, Save, Print, ZoomIn, ZoomOut };
 struct PageCommand {
     std::string text;

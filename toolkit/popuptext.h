@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// What opens over the window, tooltips, message boxes and dialogs, is laid
+// out by Qt and not in twips: of it the zoom scales the text, in the fonts Qt
+// gives each kind at 100 %, and the layouts grow around it. The page's
+// context menu is left as Qt makes it.
+
+namespace toolkit
+{
+
+// Their fonts at the zoom now in force (zoom.h); those open change at once.
+void zoomPopupText();
+
+} // namespace toolkit
