@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDir>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -94,7 +95,7 @@ DateShown dateShown()
 // over the diameter strip at 1 m, of a message box, of the Set dialog's first
 // field's label, and the Set dialog's room for a field's message (its width)
 // and for the preview (its height). Each is closed again.
-enum class Popup { Tooltip, MessageBox, SetDialog };
+enum class Popup { Tooltip, MessageBox, SetDialog, ContextMenu };
 struct Opened {
     QImage text;
     QSize room; // none (0 x 0) but in the Set dialog
@@ -115,6 +116,21 @@ Opened popupText(Popup popup)
             if (top->inherits("QTipLabel") && top->isVisible())
                 shown = {top->grab().toImage(), QSize(0, 0)};
         QToolTip::hideText();
+        break;
+    }
+    case Popup::ContextMenu: {
+        QWidget *strip = w.picPICA.widget();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
+                                strip->mapToGlobal(QPoint(20, 20)));
+        QApplication::sendEvent(strip, &click);
+        // Its first entry's name, in the entry's left half: the space
+        // between entries, and before the key, is the style's own.
+        if (auto *menu = w.picPIC.clientArea()->findChild<QMenu *>()) {
+            QRect name = menu->actionGeometry(menu->actions().constFirst());
+            name.setWidth(name.width() / 2);
+            shown = {menu->grab(name).toImage(), QSize(0, 0)};
+            menu->hide();
+        }
         break;
     }
     case Popup::MessageBox:
@@ -490,6 +506,7 @@ private slots:
         QTest::addColumn<int>("percent");
         QTest::newRow("tooltip, 200 %") << Popup::Tooltip << 200;
         QTest::newRow("message box, 150 %") << Popup::MessageBox << 150;
+        QTest::newRow("context menu, 200 %") << Popup::ContextMenu << 200;
     }
     // The text of what opens over the window is as much larger as the
     // window, within two pixels and a pixel more each 100 % (a tooltip's

@@ -21,7 +21,7 @@ namespace
 {
 // The classes Qt looks the fonts up by: a dialog's widgets, a message box's
 // among them, take the dialog's.
-constexpr const char *Kinds[] = {"QTipLabel", "QDialog"};
+constexpr const char *Kinds[] = {"QTipLabel", "QDialog", "QMenu"};
 
 QFont scaled(QFont font, double factor)
 {
@@ -41,7 +41,8 @@ void zoomPopupText()
     // 100 % are taken then, before anything here changed them.
     if ((!s_changed && zoom() == 1.0) || !QCoreApplication::instance())
         return;
-    static const QFont actual[] = {QApplication::font(Kinds[0]), QApplication::font(Kinds[1])};
+    static const QFont actual[] = {QApplication::font(Kinds[0]), QApplication::font(Kinds[1]),
+                                   QApplication::font(Kinds[2])};
     s_changed = true;
     for (std::size_t i = 0; i < std::size(Kinds); ++i)
         QApplication::setFont(scaled(actual[i], zoom()), Kinds[i]);

@@ -3,10 +3,10 @@
 
 #pragma once
 
-// What opens over the window, tooltips, message boxes and dialogs, is laid
-// out by Qt and not in twips: of it the zoom scales the text, in the fonts Qt
-// gives each kind at 100 %, and the layouts grow around it. The page's
-// context menu is left as Qt makes it.
+// What opens over the window, tooltips, message boxes, dialogs and the
+// page's context menu, is laid out by Qt and not in twips: of it the zoom
+// scales the text, in the fonts Qt gives each kind at 100 %, and the layouts
+// grow around it.
 
 namespace toolkit
 {
