@@ -4,7 +4,8 @@
 // What a zoom step costs: the CPU time from Zoom In or Zoom Out to the
 // repainted window, stepping between 175 % and 200 % (every step into 200 %
 // rasterises the eight strips afresh and places every control again), and
-// the memory the window holds at 100 %, at 400 % and back at 100 %.
+// the memory the window holds at 100 %, at 400 % and back at 100 % once the
+// zoom has settled.
 //
 // Run offscreen on a screen big enough for 400 %:
 //   QT_QPA_PLATFORM=offscreen:configfile=bench/bigscreen.json bench_zooming [steps]
@@ -18,12 +19,15 @@
 #include "shell/tovrin.h"
 #include "shell/zoomcommands.h"
 #include "toolkit/application.h"
+#include "toolkit/form.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/retainedview.h"
 #include "toolkit/zoom.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -110,7 +114,10 @@ int main(int argc, char **argv)
     const double at400 = residentMiB();
     Module1::zoomTo(w.form, 100);
     form->repaint();
-    QCoreApplication::processEvents();
+    // What the window gives back once the zoom has settled.
+    QEventLoop settling;
+    QTimer::singleShot(toolkit::Form::ZoomSettledMs + 100, &settling, &QEventLoop::quit);
+    settling.exec();
     const double back = residentMiB();
 
     std::printf("zooming to 200 %% from 175 %%, %zu steps%s:\n", ms.size(),

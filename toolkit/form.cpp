@@ -17,9 +17,12 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <cmath>
+
+#include <malloc.h>
 
 namespace toolkit
 {
@@ -92,6 +95,27 @@ void Form::Show()
     m_widget->show();
 }
 
+namespace
+{
+// Once the zoom has stood still a moment, the memory the images of other
+// sizes held goes back to the system: the allocator would keep it for images
+// to come, which at a smaller zoom never come. Not at once, so that stepping
+// on through the zoom does not fault the same pages in again.
+void releaseMemoryWhenSettled(QWidget *window)
+{
+    const QString name = QStringLiteral("releaseMemoryWhenSettled");
+    auto *timer = window->findChild<QTimer *>(name, Qt::FindDirectChildrenOnly);
+    if (!timer) {
+        timer = new QTimer(window);
+        timer->setObjectName(name);
+        timer->setSingleShot(true);
+        timer->setInterval(Form::ZoomSettledMs);
+        QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(0); });
+    }
+    timer->start();
+}
+} // namespace
+
 void Form::setZoom(int percent)
 {
     if (percent == zoomPercent())
@@ -105,6 +129,7 @@ void Form::setZoom(int percent)
             control->followZoom();
     }
     m_widget->resize(toPixels(m_area.width), toPixels(m_area.height));
+    releaseMemoryWhenSettled(m_widget);
 }
 
 bool Form::fitsAt(int percent) const

@@ -41,8 +41,11 @@ public:
 
     // The whole window at percent of its size, one of the zoom steps: every
     // control placed again from its twips, its font sized anew and every
-    // strip rasterised afresh, nothing drawn again.
+    // strip rasterised afresh, nothing drawn again. Once no step has come
+    // for ZoomSettledMs, the memory the other sizes' images held is given
+    // back to the system.
     void setZoom(int percent);
+    static constexpr int ZoomSettledMs = 500;
     // Whether the window at percent still fits in its screen's available area.
     bool fitsAt(int percent) const;
 
