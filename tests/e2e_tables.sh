@@ -71,6 +71,18 @@ run --gain 40,45 --frequency 12 --efficiency 60
 check "a swept gain as text: the two single answers, an empty line between" \
     test "$status" = 0 -- cmp -s "$work/out" "$work/blocks"
 
+# In a locale that writes a decimal comma, the same bytes: C notation.
+locales=${2:?}/locales
+if [[ -d $locales/de_DE.UTF-8 ]]; then
+    run --diameter 60cm,1.2m --frequency 2400:2420:10MHz --csv
+    cp "$work/out" "$work/c-locale"
+    env LOCPATH="$locales" LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 "$program" --diameter 60cm,1.2m \
+        --frequency 2400:2420:10MHz --csv >"$work/out" 2>"$work/err"
+    check "under de_DE.UTF-8 the table is the same, byte for byte" cmp -s "$work/out" "$work/c-locale"
+else
+    fatal "no de_DE.UTF-8 locale in $locales (the test_locales target makes it)"
+fi
+
 # --- Steps on the decimal text, both ends included where the steps meet
 # them, a unit once at the end or on each value.
 # arguments | the entries of the first column
