@@ -100,9 +100,10 @@ private slots:
         const QImage &strip = image();
         const int left = scalecheck::inkAround(strip, label, description().texts).left() -
                          scalecheck::dev(label.x, strip);
+        scalecheck::Printed trimmed = label;
+        trimmed.text = label.text.trimmed();
         const int withoutBlank =
-            scalecheck::textInk(label.text.trimmed(), label.points, strip.devicePixelRatio())
-                .left();
+            scalecheck::textInk(strip, trimmed).left() - scalecheck::dev(label.x, strip);
         QVERIFY2(left > withoutBlank + scalecheck::thickness(strip),
                  qPrintable(QStringLiteral("digits start %1 pixels right of CurrentX, "
                                            "without the blank they would at %2")

@@ -155,9 +155,11 @@ struct Printed {
 };
 using Texts = QList<Printed>;
 
-// Where the ink of a text lies relative to the point it is printed at, in
-// device pixels at this ratio, when printed alone in the strip's font.
-QRect textInk(const QString &text, double points, double ratio);
+// Where the ink of a text lies in the strip's image, in its device pixels,
+// when printed alone at its place in the strip's font: at a ratio with a
+// fraction the letters' pixels depend on the place itself, not only on the
+// font, so the text is printed there as the strip prints it.
+QRect textInk(const QImage &image, const Printed &printed);
 
 // Bounding box of the ink inside area (clipped to the image); null if none.
 QRect inkBox(const QImage &image, const QRect &area);
@@ -168,14 +170,16 @@ QRect inkBox(const QImage &image, const QRect &area);
 QRect inkAround(const QImage &image, const Printed &printed, const Texts &others);
 
 // What is wrong with a printed text, one of the strip's texts. Within its ink
-// box the strip must show exactly the ink of the text printed alone at its
-// place: a text missing, moved by a pixel or printed at another size fails
-// (the best match within two pixels is named). The ink found up to three
-// pixels beyond that box must be the box itself (a text too long or too
-// short, a separator missing), and a text that does not start with a blank
-// must start within two logical pixels right of its CurrentX. Ink in the
-// boxes of the other texts is left to their own checks, so that texts which
-// crowd one another can still be searched around.
+// box the strip must show exactly the ink of the texts printed at their
+// places, this one and any neighbour whose letters reach into the box: a text
+// missing, moved by a pixel or printed at another size fails (the best match
+// within two pixels is named). The ink found up to three pixels beyond that
+// box must be the box itself (a text too long or too short, a separator
+// missing), and a text that does not start with a blank must start within
+// two logical pixels right of its CurrentX (at a ratio with a fraction, from
+// one device pixel left of it). Ink in the boxes of the other texts is left
+// to their own checks, so that texts which crowd one another can still be
+// searched around.
 QStringList textProblems(const QImage &image, const Printed &printed, const Texts &others);
 
 // Every text shows some ink where it stands, except the one whose text is

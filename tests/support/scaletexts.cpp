@@ -33,50 +33,80 @@ QRect inkBox(const QImage &image, const QRect &area)
 
 namespace
 {
-// A text printed alone on a strip-coloured scratch image with room around it;
-// the print point is at (margin, margin).
-struct Scratch {
-    QImage image;
-    int margin;
-};
-
-Scratch printedAlone(const QString &text, double points, double ratio)
+// Texts printed at their places on a strip-coloured scratch image the
+// strip's size, each as RetainedView::draw prints it: to the device pixel of
+// its CurrentX and CurrentY, through a painter scaled by the ratio, from there
+// divided by the ratio. That place, taken back to logical pixels, has a
+// fraction at a ratio like 1.5; the font engine cuts it down to 64ths of a
+// logical pixel and puts the letters on the device pixel at or before it, so
+// one device pixel further left than at a place without one ("Antenna
+// Diameter" at device column 260 has ink from 259, at 261 from 261): only the
+// same numbers through the same painter give the same pixels. So the scratch
+// is not moved or cropped; its origin is the strip's.
+QImage printedAt(const Texts &texts, const QImage &strip)
 {
-    toolkit::FontRequest request;
-    request.points = points;
-    const QFont font = toolkit::makeFont(request);
-    const QFontMetricsF metrics(font);
-    // Room on every side for bearings that reach outside the advance.
-    const int margin = int(std::ceil(metrics.height() * ratio));
-    QImage scratch(int(std::ceil(metrics.horizontalAdvance(text) * ratio)) + 2 * margin,
-                   int(std::ceil(metrics.height() * ratio)) + 2 * margin, QImage::Format_RGB32);
+    const double ratio = strip.devicePixelRatio();
+    QImage scratch(strip.size(), QImage::Format_RGB32);
     scratch.fill(QColor(192, 255, 192));
-    {
-        QPainter painter(&scratch);
-        painter.setPen(Qt::black);
-        painter.scale(ratio, ratio);
+    QPainter painter(&scratch);
+    painter.setPen(Qt::black);
+    painter.scale(ratio, ratio);
+    for (const Printed &printed : texts) {
+        toolkit::FontRequest request;
+        request.points = printed.points;
+        const QFont font = toolkit::makeFont(request);
         painter.setFont(font);
         const QFontMetricsF onImage(font, &scratch);
-        painter.drawText(QPointF(margin / ratio, margin / ratio + onImage.ascent()), text);
+        const int x = dev(printed.x, strip), y = dev(printed.y, strip);
+        painter.drawText(QPointF(x / ratio, y / ratio + onImage.ascent()), printed.text);
     }
-    return Scratch{scratch, margin};
+    return scratch;
 }
 
-// How the strip's ink matches a text printed alone at its place: the shift
+bool samePlace(const Printed &a, const Printed &b)
+{
+    return a.text == b.text && a.x == b.x && a.y == b.y;
+}
+
+// The ink of a text printed alone at its place, where the strip would show
+// it: within the rows and columns its font can reach from its place (with room
+// for bearings beyond the advance), clipped to the strip as the strip clips it.
+QRect aloneInk(const QImage &scratch, const Printed &printed, const QImage &strip)
+{
+    toolkit::FontRequest request;
+    request.points = printed.points;
+    const QFontMetricsF metrics(toolkit::makeFont(request));
+    const double ratio = strip.devicePixelRatio();
+    const int room = int(std::ceil(metrics.height() * ratio));
+    const QRect reach(dev(printed.x, strip) - room, dev(printed.y, strip) - room,
+                      int(std::ceil(metrics.horizontalAdvance(printed.text) * ratio)) + 2 * room,
+                      int(std::ceil(metrics.height() * ratio)) + 2 * room);
+    return inkBox(scratch, reach);
+}
+
+// How the strip's ink matches the texts printed at their places: the shift
 // of the strip (device pixels, up to reach each way) at which the two agree
-// best, and how many pixels of the text's ink box still differ there.
+// best within the text's own ink box, and how many pixels still differ there.
 struct TextMatch {
     int dx;
     int dy;
     int differing;
 };
 
-TextMatch matchText(const QImage &image, const Printed &printed, int reach)
+TextMatch matchText(const QImage &image, const Printed &printed, const Texts &others, int reach)
 {
-    const Scratch s = printedAlone(printed.text, printed.points, image.devicePixelRatio());
     // Only the text's own box counts: another text may stand right next to it.
-    const QRect area = inkBox(s.image, s.image.rect());
-    const int x0 = dev(printed.x, image) - s.margin, y0 = dev(printed.y, image) - s.margin;
+    const QRect area = textInk(image, printed);
+    // Where the edges of two texts' letters meet, as where a parenthesis of
+    // the gain scale's title reaches down to the top of " 40", both blend
+    // into one pixel, dark enough to count as ink when neither alone is: so
+    // the text is compared with every text printed at its place.
+    Texts all{printed};
+    for (const Printed &t : others) {
+        if (!samePlace(t, printed))
+            all << t;
+    }
+    const QImage printedAll = printedAt(all, image);
     const auto inkAt = [&](int x, int y) {
         return image.rect().contains(x, y) && isInk(image.pixel(x, y));
     };
@@ -86,7 +116,7 @@ TextMatch matchText(const QImage &image, const Printed &printed, int reach)
             int differing = 0;
             for (int y = area.top(); y <= area.bottom(); ++y) {
                 for (int x = area.left(); x <= area.right(); ++x) {
-                    if (isInk(s.image.pixel(x, y)) != inkAt(x + x0 + dx, y + y0 + dy))
+                    if (isInk(printedAll.pixel(x, y)) != inkAt(x + dx, y + dy))
                         ++differing;
                 }
             }
@@ -99,32 +129,25 @@ TextMatch matchText(const QImage &image, const Printed &printed, int reach)
     return best;
 }
 
-QRect placedInk(const QImage &image, const Printed &printed)
-{
-    return textInk(printed.text, printed.points, image.devicePixelRatio())
-        .translated(dev(printed.x, image), dev(printed.y, image));
-}
-
 QString corners(const QRect &r)
 {
     return QStringLiteral("%1,%2..%3,%4").arg(r.left()).arg(r.top()).arg(r.right()).arg(r.bottom());
 }
 } // namespace
 
-QRect textInk(const QString &text, double points, double ratio)
+QRect textInk(const QImage &image, const Printed &printed)
 {
-    const Scratch s = printedAlone(text, points, ratio);
-    return inkBox(s.image, s.image.rect()).translated(-s.margin, -s.margin);
+    return aloneInk(printedAt({printed}, image), printed, image);
 }
 
 QRect inkAround(const QImage &image, const Printed &printed, const Texts &others)
 {
     const int margin = 3;
-    const QRect own = placedInk(image, printed);
+    const QRect own = textInk(image, printed);
     QList<QRect> theirs;
     for (const Printed &t : others) {
-        if (t.text != printed.text || t.x != printed.x || t.y != printed.y)
-            theirs << placedInk(image, t);
+        if (!samePlace(t, printed))
+            theirs << textInk(image, t);
     }
     const QRect area = own.adjusted(-margin, -margin, margin, margin).intersected(image.rect());
     QRect box;
@@ -142,7 +165,7 @@ QRect inkAround(const QImage &image, const Printed &printed, const Texts &others
 QStringList textProblems(const QImage &image, const Printed &printed, const Texts &others)
 {
     QStringList problems;
-    const TextMatch match = matchText(image, printed, 2);
+    const TextMatch match = matchText(image, printed, others, 2);
     if (match.dx != 0 || match.dy != 0 || match.differing != 0)
         problems << QStringLiteral("\"%1\" matches its ink best %2, %3 pixels off its place, "
                                    "with %4 pixels differing")
@@ -151,13 +174,18 @@ QStringList textProblems(const QImage &image, const Printed &printed, const Text
                         .arg(match.dy)
                         .arg(match.differing);
     const QRect ink = inkAround(image, printed, others);
-    const QRect alone = placedInk(image, printed);
+    const QRect alone = textInk(image, printed);
     if (ink != alone)
         problems << QStringLiteral("\"%1\" has ink %2, alone it would have %3")
                         .arg(printed.text, corners(ink), corners(alone));
-    const int bearing = ink.left() - dev(printed.x, image);
+    const int place = dev(printed.x, image);
+    const int bearing = ink.left() - place;
+    // Where the font engine puts the letters a device pixel left of their
+    // place (see printedAt), the first one's ink may start there, no further.
+    const double ratio = image.devicePixelRatio();
+    const int lead = place - int(std::floor(std::trunc(place / ratio * 64) / 64 * ratio));
     if (!printed.text.startsWith(QLatin1Char(' ')) &&
-        (bearing < 0 || bearing > 2 * thickness(image)))
+        (bearing < -lead || bearing > 2 * thickness(image)))
         problems << QStringLiteral("\"%1\" starts %2 pixels right of its CurrentX")
                         .arg(printed.text)
                         .arg(bearing);
@@ -168,7 +196,7 @@ QStringList textsShownBut(const QImage &image, const Texts &texts, const QString
 {
     QStringList problems;
     for (const Printed &t : texts) {
-        const QRect area = placedInk(image, t).adjusted(-1, -1, 1, 1);
+        const QRect area = textInk(image, t).adjusted(-1, -1, 1, 1);
         const bool shows = !inkBox(image, area).isNull();
         if (shows && t.text == missing)
             problems << QStringLiteral("\"%1\" still shows").arg(t.text);
@@ -182,7 +210,7 @@ QList<QRect> textAreas(const QImage &image, const Texts &texts)
 {
     QList<QRect> areas;
     for (const Printed &t : texts)
-        areas << placedInk(image, t).adjusted(-1, -1, 1, 1);
+        areas << textInk(image, t).adjusted(-1, -1, 1, 1);
     return areas;
 }
 
