@@ -63,9 +63,13 @@ int writeOut(const std::string &text)
     // The data may wait in the buffer until the flush: only it tells.
     if (std::fflush(stdout) == 0 && written)
         return Answered;
-    const int reason = errno;
-    std::fprintf(stderr, "dravicon: cannot write to standard output: %s\n",
-                 reason ? std::strerror(reason) : "the write failed");
+    return notWritten(errno);
+}
+
+int notWritten(int reason)
+{
+    complain(std::string("cannot write to standard output: ") +
+             (reason ? std::strerror(reason) : "the write failed"));
     return NotWritten;
 }
 

@@ -53,4 +53,8 @@ int writeOut(const std::string &text);
 // The line on standard error that names what the program could not do.
 void complain(const std::string &what);
 
+// Says on standard error that standard output took not all it was given,
+// and why (an errno, 0 where none is known): NotWritten.
+int notWritten(int reason);
+
 } // namespace asking

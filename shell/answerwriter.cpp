@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <utility>
 
 namespace asking
@@ -179,11 +178,8 @@ int AnswerWriter::finish()
     if (m_format == AnswerFormat::Json && m_many)
         put(m_written ? "\n]\n" : "]\n");
     flush();
-    if (m_failed) {
-        complain(std::string("cannot write to standard output: ") +
-                 (m_reason ? std::strerror(m_reason) : "the write failed"));
-        return NotWritten;
-    }
+    if (m_failed)
+        return notWritten(m_reason);
     return m_refused ? Refused : Answered;
 }
 

@@ -204,6 +204,10 @@ done
 # 1,000,000 entries are taken: the refusal is the range's length, not its form.
 rows=$(env -u DISPLAY "$program" --frequency 1:1000000:1 --diameter 1 --csv 2>/dev/null | wc -l)
 check "a range of exactly 1,000,000 entries is answered" test "$rows" = 1000001
+# A table standard output cannot take: said, status 3.
+env -u DISPLAY "$program" --diameter 1 --frequency 1:10:1 --csv >/dev/full 2>"$work/err"
+check "a table written to a full disk: status 3 and the reason" \
+    test $? = 3 -- test "$(cat "$work/err")" = "dravicon: cannot write to standard output: No space left on device"
 run --input "$work/missing.csv"
 check "a file that cannot be read: named with the reason, status 1" \
     test "$status" = 1 -- test "$(cat "$work/err")" = "dravicon: cannot read '$work/missing.csv': No such file or directory"
