@@ -7,7 +7,6 @@
 #include "nomogram/readingtext.h"
 #include "nomogram/typedtext.h"
 
-#include <cctype>
 
 namespace asking
 {
@@ -60,20 +59,6 @@ const std::vector<QuantityInfo> &infos()
          {{"%", "1"}}},
     };
     return table;
-}
-
-bool sameIgnoringCase(const std::string &a, const char *b)
-{
-    const std::string other(b);
-    if (a.size() != other.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto x = static_cast<unsigned char>(a[i]);
-        const auto y = static_cast<unsigned char>(other[i]);
-        if (x != y && !(x < 0x80 && y < 0x80 && std::tolower(x) == std::tolower(y)))
-            return false;
-    }
-    return true;
 }
 
 // What from_chars would have taken for a number that is none to add up.

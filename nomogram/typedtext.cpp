@@ -3,6 +3,8 @@
 
 #include "nomogram/typedtext.h"
 
+#include <cctype>
+
 namespace asking
 {
 
@@ -42,6 +44,20 @@ std::string trimBlanks(const std::string &text)
         }
     }
     return text.substr(first, last - first);
+}
+
+bool sameIgnoringCase(const std::string &a, const char *b)
+{
+    const std::string other(b);
+    if (a.size() != other.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(other[i]);
+        if (x != y && !(x < 0x80 && y < 0x80 && std::tolower(x) == std::tolower(y)))
+            return false;
+    }
+    return true;
 }
 
 std::string quoteOf(const std::string &text)

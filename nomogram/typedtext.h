@@ -21,6 +21,10 @@ std::string trimBlanks(const std::string &text);
 // Characters, not bytes, of UTF-8 text.
 int characters(const std::string &text);
 
+// Whether two names are the same but for the case of ASCII letters: how a
+// typed unit or a file's column name is matched.
+bool sameIgnoringCase(const std::string &a, const char *b);
+
 // At most 16 characters of the text, the last an ellipsis when it is longer.
 std::string quoteOf(const std::string &text);
 

@@ -30,11 +30,7 @@ std::optional<Quantity> quantityOfColumn(const std::string &cell)
 {
     const std::string name = trimBlanks(cell);
     for (int i = 0; i < QuantityCount; ++i) {
-        const std::string column = columnOf(Quantity(i));
-        if (name.size() == column.size() &&
-            std::equal(name.begin(), name.end(), column.begin(), [](char a, char b) {
-                return (a >= 'A' && a <= 'Z' ? char(a - 'A' + 'a') : a) == b;
-            }))
+        if (sameIgnoringCase(name, columnOf(Quantity(i)).c_str()))
             return Quantity(i);
     }
     return std::nullopt;

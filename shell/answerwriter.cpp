@@ -151,25 +151,26 @@ void AnswerWriter::write(const std::vector<std::string> &typed, const Reply &rep
         break;
     }
     case AnswerFormat::Json:
+    case AnswerFormat::Text: {
+        const bool json = m_format == AnswerFormat::Json;
         if (!m_many) {
+            // One answer alone, as before tables: its refusal is on stderr only.
             if (!refused)
-                put(Module1::readingsJson(*reply.described));
-        } else {
-            put(std::string(before ? ",\n" : "") +
-                indented(refused ? "{\"error\": " + jsonString(reply.refusal) + "}"
-                                 : Module1::readingsJson(*reply.described)));
+                put(json ? Module1::readingsJson(*reply.described)
+                         : Module1::copiedText(*reply.described));
+            break;
         }
+        const std::string answer = json
+                                       ? (refused ? "{\"error\": " + jsonString(reply.refusal) + "}"
+                                                  : Module1::readingsJson(*reply.described))
+                                       : (refused ? "Error: " + reply.refusal + "\n"
+                                                  : Module1::copiedText(*reply.described));
+        if (json)
+            put(std::string(before ? ",\n" : "") + indented(answer));
+        else
+            put(std::string(before ? "\n" : "") + answer);
         break;
-    case AnswerFormat::Text:
-        if (!m_many) {
-            if (!refused)
-                put(Module1::copiedText(*reply.described));
-        } else {
-            put(std::string(before ? "\n" : "") + (refused
-                                                       ? "Error: " + reply.refusal + "\n"
-                                                       : Module1::copiedText(*reply.described)));
-        }
-        break;
+    }
     }
 }
 
