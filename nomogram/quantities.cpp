@@ -7,7 +7,6 @@
 #include "nomogram/readingtext.h"
 #include "nomogram/typedtext.h"
 
-
 namespace asking
 {
 
