@@ -11,10 +11,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 namespace testsupport
 {
@@ -115,6 +118,14 @@ std::optional<QPoint> findImage(const QImage &shown, const QImage &drawn, Compar
 std::optional<QPoint> imageInWidget(const toolkit::PictureBox &box)
 {
     return findImage(box.widget()->grab().toImage(), stripImage(box), Compare::Sampled);
+}
+
+void endAtOnceOnWayland(int status)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return;
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 } // namespace testsupport

@@ -82,12 +82,22 @@ inline QColor rgbOf(toolkit::Colour c)
 } // namespace testsupport
 
 // QTEST_MAIN, but the window goes before the application does.
+namespace testsupport
+{
+// Qt 6.4's Wayland plugin now and then deadlocks while windows are torn down
+// at exit (a race in its event thread, fixed in later Qt): on Wayland, once
+// the tests have run and said so, the process ends with their status and
+// without the teardown.
+void endAtOnceOnWayland(int status);
+} // namespace testsupport
+
 #define DRAVICON_TEST_MAIN(TestClass)                                                              \
     int main(int argc, char **argv)                                                                \
     {                                                                                              \
         toolkit::Application application(argv[0], Module1::ApplicationTitle);                      \
         TestClass test;                                                                            \
         const int status = QTest::qExec(&test, argc, argv);                                        \
+        testsupport::endAtOnceOnWayland(status);                                                   \
         if (Module1::Loaded())                                                                     \
             Module1::Unload();                                                                     \
         return status;                                                                             \
