@@ -3,6 +3,7 @@
 
 #include "toolkit/application.h"
 
+#include "toolkit/complaint.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/zoomstyle.h"
 
@@ -53,7 +54,7 @@ std::string cannotOpenMessage(const QtOptions &options)
         name("-display " + options.display);
     else if (platform.empty() || platform.rfind("xcb", 0) == 0)
         name(displaySet.empty() ? "DISPLAY unset" : "DISPLAY=" + displaySet);
-    return "dravicon: cannot open a display (" + asked + "); start it on a desktop\n";
+    return complaintLine("cannot open a display (" + asked + "); start it on a desktop");
 }
 } // namespace
 

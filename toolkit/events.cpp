@@ -3,17 +3,18 @@
 
 #include "toolkit/events.h"
 
-#include <cstdio>
+#include "toolkit/complaint.h"
+
 #include <cstdlib>
 #include <new>
+#include <string>
 
 namespace toolkit
 {
 
 void endProgram(const RuntimeError &error)
 {
-    std::fprintf(stderr, "dravicon: run-time error %d\n", error.number);
-    std::fflush(stderr);
+    complain("run-time error " + std::to_string(error.number));
     std::_Exit(EXIT_FAILURE);
 }
 
