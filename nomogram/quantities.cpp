@@ -21,38 +21,78 @@ const std::vector<QuantityInfo> &infos()
     static const std::vector<QuantityInfo> table = {
         {Quantity::Diameter,
          "Diameter",
+         "Diameter",
+         "Diameter",
+         "antenna diameter",
+         "",
          "--diameter",
+         "D",
          "diameter_m",
          UpperDiameterLaw,
          {{"m", "1"}, {"cm", "0.01"}, {"mm", "0.001"}, {"ft", "0.3048"}, {"in", "0.0254"}}},
         {Quantity::Frequency,
          "Frequency",
+         "Frequency",
+         "Frequency",
+         "frequency",
+         "",
          "--frequency",
+         "F",
          "frequency_GHz",
          UpperFrequencyLaw,
          {{"GHz", "1"}, {"MHz", "1e-3"}, {"kHz", "1e-6"}, {"Hz", "1e-9"}}},
-        {Quantity::Gain, "Gain", "--gain", "gain_dBi", GainLaw, {{"dBi", "1"}}},
+        {Quantity::Gain,
+         "Gain",
+         "Gain",
+         "Gain",
+         "gain",
+         " at the efficiency",
+         "--gain",
+         "G",
+         "gain_dBi",
+         GainLaw,
+         {{"dBi", "1"}}},
         {Quantity::Beamwidth3dB,
          "3 dB beamwidth",
+         "3 dB beamwidth",
+         "Beamwidth",
+         "3 dB beamwidth",
+         "",
          "--beamwidth",
+         "B",
          "beamwidth_3dB_deg",
          BeamwidthLaw,
          {{"deg", "1"}, {"\u00b0", "1"}}},
         {Quantity::Beamwidth10dB,
          "10 dB beamwidth",
+         "10 dB beamwidth",
+         "Beamwidth",
+         "10 dB beamwidth",
+         "",
          "--beamwidth-10db",
+         "B",
          "beamwidth_10dB_deg",
          BeamwidthLaw,
          {{"deg", "1"}, {"\u00b0", "1"}}},
         {Quantity::Range,
          "Far-field range",
+         "Far field range",
+         "Far-field range",
+         "far-field range",
+         "",
          "--range",
+         "R",
          "far_field_range_m",
          RangeLaw,
          {{"m", "1"}, {"km", "1000"}, {"ft", "0.3048"}}},
         {Quantity::Efficiency,
          "Efficiency",
+         "Efficiency",
+         "Efficiency",
+         "aperture efficiency",
+         ", " + shortest(DefaultEfficiency) + " if not given",
          "--efficiency",
+         "E",
          "efficiency_percent",
          EfficiencyLaw,
          {{"%", "1"}}},
@@ -101,7 +141,7 @@ std::string unitList(Quantity quantity)
 
 std::string echoOf(Quantity quantity, double value)
 {
-    return shortest(value) + " " + infoOf(quantity).units.front().symbol;
+    return shortest(value) + " " + baseUnitOf(quantity);
 }
 
 std::string rangeText(Quantity quantity)
@@ -118,6 +158,50 @@ std::string takesText(Quantity quantity)
     return takes;
 }
 
+std::string baseUnitOf(Quantity quantity)
+{
+    return infoOf(quantity).units.front().symbol;
+}
+
+std::string columnOf(Quantity quantity)
+{
+    return infoOf(quantity).option + 2;
+}
+
+std::optional<WrittenValue> readWritten(const std::string &typed, Quantity quantity,
+                                        std::string &problem)
+{
+    const std::string text = trimBlanks(typed);
+    const int length = characters(text);
+    if (length > MaxTypedCharacters) {
+        problem = std::to_string(length) + " characters are too many (at most " +
+                  std::to_string(MaxTypedCharacters) + ")";
+        return std::nullopt;
+    }
+    const std::string quoted = "\"" + quoteOf(text) + "\"";
+    if (namesInfinityOrNan(text)) {
+        problem = quoted + " is not a finite number";
+        return std::nullopt;
+    }
+    WrittenValue written;
+    const std::size_t taken = readDecimal(text, written.number);
+    written.unitText = trimBlanks(text.substr(taken));
+    // A unit starts with no figure or point: "1.2.3" is no number in a unit.
+    if (taken == 0 ||
+        (!written.unitText.empty() &&
+         std::string(".,+-0123456789").find(written.unitText[0]) != std::string::npos)) {
+        problem = quoted + " is not a number";
+        return std::nullopt;
+    }
+    written.unit = unitNamed(quantity, written.unitText);
+    if (!written.unit) {
+        problem = quoted + " is not in " + unitList(quantity);
+        return std::nullopt;
+    }
+    written.numberText = text.substr(0, taken);
+    return written;
+}
+
 TypedValue readTyped(const std::string &typed, Quantity quantity)
 {
     const QuantityInfo &info = infoOf(quantity);
@@ -127,40 +211,19 @@ TypedValue readTyped(const std::string &typed, Quantity quantity)
         read.empty = true;
         return read;
     }
-    const int length = characters(text);
-    if (length > MaxTypedCharacters) {
-        read.problem = std::to_string(length) + " characters are too many (at most " +
-                       std::to_string(MaxTypedCharacters) + ")";
+    const std::optional<WrittenValue> written = readWritten(text, quantity, read.problem);
+    if (!written)
         return read;
-    }
-    const std::string quoted = "\"" + quoteOf(text) + "\"";
-    if (namesInfinityOrNan(text)) {
-        read.problem = quoted + " is not a finite number";
-        return read;
-    }
-    Decimal number;
-    const std::size_t taken = readDecimal(text, number);
-    const std::string unitTyped = trimBlanks(text.substr(taken));
-    if (taken == 0 || std::string(".,+-0123456789").find(unitTyped.empty() ? 'x' : unitTyped[0]) !=
-                          std::string::npos) {
-        read.problem = quoted + " is not a number";
-        return read;
-    }
-    const Unit *unit = unitNamed(quantity, unitTyped);
-    if (!unit) {
-        read.problem = quoted + " is not in " + unitList(quantity);
-        return read;
-    }
     Decimal toBase;
-    readDecimal(unit->toBase, toBase);
-    const std::optional<double> value = nearestDouble(number * toBase);
+    readDecimal(written->unit->toBase, toBase);
+    const std::optional<double> value = nearestDouble(written->number * toBase);
     if (!value || !(*value >= info.law.low && *value <= info.law.high)) {
         // Converted, the value says why it is outside; typed in the base
         // unit, or too large or too small to hold, what was typed says it.
-        const bool asTyped = !value || unit == &info.units.front();
-        read.problem =
-            (asTyped ? quoteOf(text) + " is" : quoted + " is " + echoOf(quantity, *value) + ",") +
-            " outside " + rangeText(quantity);
+        const bool asTyped = !value || written->unit == &info.units.front();
+        read.problem = asTyped ? quoteOf(text) + " is"
+                               : "\"" + quoteOf(text) + "\" is " + echoOf(quantity, *value) + ",";
+        read.problem += " outside " + rangeText(quantity);
         return read;
     }
     // A typed -0 is taken as 0: no sign to write back.

@@ -10,6 +10,8 @@
 // "1227.6 MHz" is the double nearest 1.2276 GHz and is written back as
 // 1.2276, and must lie on the scale the window draws it on.
 
+#include "nomogram/exactdecimal.h"
+#include "nomogram/quantity.h"
 #include "nomogram/reading.h"
 
 #include <optional>
@@ -18,10 +20,6 @@
 
 namespace asking
 {
-
-// In the order the Set dialog lists them.
-enum class Quantity { Diameter, Frequency, Gain, Beamwidth3dB, Beamwidth10dB, Range, Efficiency };
-constexpr int QuantityCount = 7;
 
 // Taken when no efficiency is given: the dialog's empty field and the
 // command line without --efficiency.
@@ -34,11 +32,22 @@ struct Unit {
     const char *toBase;
 };
 
+// Everything the program calls a quantity, in one place: the dialog's
+// labels, the readings' names, --help and the options, the accessible texts,
+// the CSV columns and the JSON keys are all made from it. Where two texts
+// differ on purpose they stand side by side here.
 struct QuantityInfo {
     Quantity quantity;
-    const char *name;             // as a field and a reading name it: "3 dB beamwidth"
-    const char *option;           // the command line's: "--beamwidth"
-    const char *key;              // its JSON key, naming the base unit: "beamwidth_3dB_deg"
+    const char *name;      // as a field, a reading and a refusal name it: "Far-field range"
+    const char *spoken;    // in a slider's readout, which a screen reader speaks: no hyphen
+                           // to spell out, "Far field range"
+    const char *onScale;   // a value under the pointer on its scale: "Beamwidth", as the two
+                           // beamwidths share one
+    const char *helpName;  // in --help, before its units: "antenna diameter"
+    std::string helpNote;  // in --help, after its units: " at the efficiency"
+    const char *option;    // the command line's: "--beamwidth"; without the dashes, a file's column
+    const char *valueName; // what --help calls its value: "B"
+    const char *key;       // its JSON key, naming the base unit: "beamwidth_3dB_deg"
     const Module1::ScaleLaw &law; // the scale it is read on; its drawn range is the range taken
     std::vector<Unit> units;      // the base unit first: it is taken when none is typed
 };
@@ -51,6 +60,31 @@ const Unit *unitNamed(Quantity quantity, const std::string &symbol);
 
 // "GHz, MHz, kHz or Hz"
 std::string unitList(Quantity quantity);
+
+// "GHz"
+std::string baseUnitOf(Quantity quantity);
+
+// A quantity's name as a file's column writes it: its option without the
+// dashes, "beamwidth-10db".
+std::string columnOf(Quantity quantity);
+
+// A typed value as written, before it is converted: its number in the unit
+// written.
+struct WrittenValue {
+    Decimal number;
+    std::string numberText; // as written: "2410"
+    std::string unitText;   // as written, blanks trimmed; empty where none was
+    const Unit *unit;       // the unit named: the base unit where none was
+};
+
+// The one reader of a value typed for a quantity, wherever it is typed: the
+// Set dialog, an option, a list's item, a range's part, a file's cell. Takes
+// a number with one of the quantity's units, blanks trimmed, of at most
+// MaxTypedCharacters; otherwise says why not, quoting what was typed
+// ("\"abc\" is not a number"). Whether the value lies on its scale is for
+// readTyped to say.
+std::optional<WrittenValue> readWritten(const std::string &typed, Quantity quantity,
+                                        std::string &problem);
 
 // What a typed text says of a quantity.
 struct TypedValue {

@@ -9,6 +9,8 @@
 namespace Module1
 {
 
+using asking::Quantity;
+
 namespace
 {
 // A hair of slack at the ends of a scale, for x worked out from a Left in
@@ -37,18 +39,19 @@ std::optional<double> ScaleLaw::valueAt(double at) const
 }
 
 // Diameters grow to the left, 2000 twips a decade, 1 m at x 4600.
-const ScaleLaw UpperDiameterLaw{"picPICA", "Diameter", true, 4600, -2000, 0.1, 100, "m"};
-const ScaleLaw UpperFrequencyLaw{"picPICB", "Frequency", true, 4300, 2000, 0.01, 100, "GHz"};
-// The beamwidth scale runs on past 0.1 degrees to 0.03.
-const ScaleLaw BeamwidthLaw{"picPICC", "Beamwidth", true, 4400, -2000, 0.03, 100, "deg"};
+const ScaleLaw UpperDiameterLaw{"picPICA", Quantity::Diameter, true, 4600, -2000, 0.1, 100};
+const ScaleLaw UpperFrequencyLaw{"picPICB", Quantity::Frequency, true, 4300, 2000, 0.01, 100};
+// One scale for both beamwidths, named as the one its left edge reads at
+// the 3 dB mark; it runs on past 0.1 degrees to 0.03.
+const ScaleLaw BeamwidthLaw{"picPICC", Quantity::Beamwidth3dB, true, 4400, -2000, 0.03, 100};
 // Linear: 100 twips a dB, 0 dBi at x 450.
-const ScaleLaw GainLaw{"picPICD", "Gain", false, 450, 100, 0, 75, "dBi"};
+const ScaleLaw GainLaw{"picPICD", Quantity::Gain, false, 450, 100, 0, 75};
 // One decade of 1000 twips, 10 % at x 200.
-const ScaleLaw EfficiencyLaw{"picPICE", "Efficiency", true, -800, 1000, 10, 100, "%"};
-const ScaleLaw RangeLaw{"picPICF", "Far-field range", true, 8600, -2000, 1, 10000, "m"};
-const ScaleLaw LowerDiameterLaw{"picPICG", "Diameter", true, 4600, -2000, 0.1, 100, "m"};
+const ScaleLaw EfficiencyLaw{"picPICE", Quantity::Efficiency, true, -800, 1000, 10, 100};
+const ScaleLaw RangeLaw{"picPICF", Quantity::Range, true, 8600, -2000, 1, 10000};
+const ScaleLaw LowerDiameterLaw{"picPICG", Quantity::Diameter, true, 4600, -2000, 0.1, 100};
 // Half the upper frequency scale's spacing.
-const ScaleLaw LowerFrequencyLaw{"picPICH", "Frequency", true, 2300, 1000, 0.01, 100, "GHz"};
+const ScaleLaw LowerFrequencyLaw{"picPICH", Quantity::Frequency, true, 2300, 1000, 0.01, 100};
 
 const ScaleLaw *lawOfStrip(const char *strip)
 {

@@ -9,6 +9,8 @@
 // stand, through the inverse of the scale's law, exactly as a perfect eye
 // would read it off the window; nothing here is a physics formula.
 
+#include "nomogram/quantity.h"
+
 #include <optional>
 
 namespace Module1
@@ -19,14 +21,13 @@ namespace Module1
 // perUnit · v on a linear one. A negative perUnit runs right to left. The
 // scale is drawn for values from low to high only.
 struct ScaleLaw {
-    const char *strip; // the strip the scale is drawn in
-    const char *name;  // what it measures, for a reading's text
+    const char *strip;         // the strip the scale is drawn in
+    asking::Quantity measures; // what a reading on it names, and its unit
     bool logarithmic;
     double origin;  // x of 1 (logarithmic) or of 0 (linear)
     double perUnit; // twips per decade or per unit
     double low;
     double high;
-    const char *unit;
 
     double x(double value) const;
     // The value at x, or nothing where x lies beyond the drawn part.

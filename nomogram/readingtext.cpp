@@ -45,6 +45,12 @@ std::string shortReading(const char *name, const std::optional<double> &value, c
            (value ? withUnit(significant(*value, figures), unit) : Beyond);
 }
 
+// A reading of the quantity as a slider's readout speaks it: three figures.
+std::string spokenReading(Quantity q, const std::optional<double> &value)
+{
+    return shortReading(infoOf(q).spoken, value, asking::baseUnitOf(q).c_str(), 3);
+}
+
 // The digits of a correctly rounded %e conversion, placed by its exponent.
 std::string placeDigits(const std::string &scientific)
 {
@@ -117,19 +123,21 @@ std::string pointerText(const ScaleLaw &law, double x)
         number = fixed(*value, 0);
     else
         number = significant(*value, 3);
-    return std::string(law.name) + ": " + withUnit(number, law.unit);
+    return std::string(infoOf(law.measures).onScale) + ": " +
+           withUnit(number, asking::baseUnitOf(law.measures).c_str());
 }
 
 std::string upperSliderText(const Readings &r)
 {
-    return shortReading("3 dB beamwidth", r.beamwidth3dB, "deg", 3) + ", " +
-           shortReading("10 dB beamwidth", r.beamwidth10dB, "deg", 3) + ", " +
-           shortReading("gain at 100 %", r.gainAt100, "dBi", 3);
+    return spokenReading(Quantity::Beamwidth3dB, r.beamwidth3dB) + ", " +
+           spokenReading(Quantity::Beamwidth10dB, r.beamwidth10dB) + ", " +
+           shortReading("gain at 100 %", r.gainAt100, asking::baseUnitOf(Quantity::Gain).c_str(),
+                        3);
 }
 
 std::string lowerSliderText(const Readings &r)
 {
-    return shortReading("Far field range", r.farFieldRange, "m", 3);
+    return spokenReading(Quantity::Range, r.farFieldRange);
 }
 
 std::string quantityInText(Quantity quantity, double efficiency)
@@ -152,18 +160,23 @@ std::vector<ReadingLine> readingLines(const Described &d)
                          value ? std::optional<std::string>(significant(*value, 4)) : std::nullopt,
                          std::move(unit), std::move(remark)});
     };
+    const auto addQuantity = [&add](Quantity q, const std::optional<double> &value,
+                                    std::string remark = {}) {
+        add(infoOf(q).name, keyOf(q), value, asking::baseUnitOf(q), std::move(remark));
+    };
     if (d.set) {
-        add("Diameter", keyOf(Quantity::Diameter), d.set->entry.diameter, "m");
-        add("Frequency", keyOf(Quantity::Frequency), d.set->entry.frequency, "GHz");
+        addQuantity(Quantity::Diameter, d.set->entry.diameter);
+        addQuantity(Quantity::Frequency, d.set->entry.frequency);
     }
     add("D\u00b7f", "d_f_m_GHz", r.diameterTimesFrequency, "m\u00b7GHz");
-    add("3 dB beamwidth", keyOf(Quantity::Beamwidth3dB), r.beamwidth3dB, "deg");
-    add("10 dB beamwidth", keyOf(Quantity::Beamwidth10dB), r.beamwidth10dB, "deg");
-    add("Gain at 100 %", "gain_at_100_percent_dBi", r.gainAt100, "dBi");
+    addQuantity(Quantity::Beamwidth3dB, r.beamwidth3dB);
+    addQuantity(Quantity::Beamwidth10dB, r.beamwidth10dB);
+    add("Gain at 100 %", "gain_at_100_percent_dBi", r.gainAt100,
+        asking::baseUnitOf(Quantity::Gain));
     if (d.set) {
         const double efficiency = d.set->entry.efficiency;
         add("Gain at " + shortest(efficiency) + " %", "gain_at_efficiency_dBi",
-            r.gainAt(efficiency), "dBi");
+            r.gainAt(efficiency), asking::baseUnitOf(Quantity::Gain));
         lines.back().inText = efficiency != 100;
     }
     if (d.set && !d.set->lowerReached) {
@@ -172,10 +185,10 @@ std::vector<ReadingLine> readingLines(const Described &d)
         const SetEntry &e = d.set->entry;
         add("D\u00b2\u00b7f", "d2_f_m2_GHz", e.diameter * e.diameter * e.frequency,
             "m\u00b2\u00b7GHz", ", beyond the lower slider");
-        add("Far-field range", keyOf(Quantity::Range), std::nullopt, "m");
+        addQuantity(Quantity::Range, std::nullopt);
     } else {
         add("D\u00b2\u00b7f", "d2_f_m2_GHz", r.diameterSquaredTimesFrequency, "m\u00b2\u00b7GHz");
-        add("Far-field range", keyOf(Quantity::Range), r.farFieldRange, "m");
+        addQuantity(Quantity::Range, r.farFieldRange);
     }
     return lines;
 }
@@ -186,9 +199,9 @@ std::string copiedText(const Described &d)
     if (d.set) {
         const SetEntry &e = d.set->entry;
         text += "Set from: " + quantityInText(e.first, e.efficiency) + " " +
-                shortest(e.firstValue) + " " + infoOf(e.first).units.front().symbol + " and " +
-                quantityInText(e.second, e.efficiency) + " " + shortest(e.secondValue) + " " +
-                infoOf(e.second).units.front().symbol + "\n";
+                asking::echoOf(e.first, e.firstValue) + " and " +
+                quantityInText(e.second, e.efficiency) + " " +
+                asking::echoOf(e.second, e.secondValue) + "\n";
     }
     for (const ReadingLine &l : readingLines(d))
         if (l.inText)

@@ -40,7 +40,7 @@ std::optional<double> readingOf(Quantity q, const Described &d)
 // an answer, the units it takes.
 std::string placeholderOf(Quantity q, const std::optional<Described> &d)
 {
-    const std::string unit = infoOf(q).units.front().symbol;
+    const std::string unit = baseUnitOf(q);
     if (!d)
         return q == Quantity::Efficiency ? echoOf(q, DefaultEfficiency) : unitList(q);
     if (q == Quantity::Range && !d->set->lowerReached)

@@ -45,7 +45,7 @@ std::vector<toolkit::EntryDialog::Field> setFields()
     std::vector<toolkit::EntryDialog::Field> fields;
     for (int i = 0; i < QuantityCount; ++i) {
         const QuantityInfo &info = infoOf(Quantity(i));
-        fields.push_back({std::string(info.name) + " (" + info.units.front().symbol + ")",
+        fields.push_back({std::string(info.name) + " (" + baseUnitOf(Quantity(i)) + ")",
                           fieldDescription(Quantity(i))});
     }
     return fields;
@@ -57,8 +57,7 @@ std::string setSpoken(const TakenSet &set)
 {
     const SetEntry &e = set.entry;
     const auto quantity = [&e](Quantity q, double value) {
-        return quantityInText(q, e.efficiency) + " " + shortest(value) + " " +
-               infoOf(q).units.front().symbol;
+        return quantityInText(q, e.efficiency) + " " + echoOf(q, value);
     };
     return "Set from " + quantity(e.first, e.firstValue) + " and " +
            quantity(e.second, e.secondValue) + "." +
