@@ -11,7 +11,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/setup.sh" --tests -DDRAVICON_WERROR=ON
-(cd "$root" && find toolkit procedure nomogram shell tests bench assets \( -name '*.cpp' -o -name '*.h' \) -print0 |
+(cd "$root" && find toolkit procedure nomogram answers shell tests bench assets \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 clang-format --dry-run -Werror)
 (cd "$root/build" && ctest --output-on-failure -j2)
 

@@ -3,23 +3,27 @@
 
 #include "shell/commandline.h"
 
+#include "answers/answertable.h"
+#include "answers/standardoutput.h"
+#include "answers/status.h"
 #include "nomogram/readingtext.h"
 #include "nomogram/typedtext.h"
-#include "shell/answer.h"
-#include "shell/answertable.h"
 #include "shell/ownoptions.h"
 #include "shell/version.h"
+#include "toolkit/complaint.h"
 #include "toolkit/zoom.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace asking
+namespace shell
 {
+
+using namespace answers;
+using namespace asking;
 
 namespace
 {
@@ -33,7 +37,6 @@ struct ProgramOption {
     Quantity quantity = Quantity::Diameter; // for Role::Quantity
 };
 
-// "antenna diameter: m (default), cm, mm, ft or in"
 // "50, 67, ... or 400"
 std::string zoomStepList()
 {
@@ -59,51 +62,42 @@ int zoomGiven(std::string text)
     return toolkit::isZoomStep(percent) ? percent : 0;
 }
 
-std::string withUnits(const char *what, Quantity quantity)
+// "antenna diameter: m (default), cm, mm, ft or in"
+std::string quantityMeaning(Quantity quantity)
 {
+    const QuantityInfo &info = infoOf(quantity);
     const std::string units = unitList(quantity);
-    const std::string base = infoOf(quantity).units.front().symbol;
-    if (units == base)
-        return std::string(what) + " in " + base;
-    return std::string(what) + ": " + base + " (default)" + units.substr(base.size());
+    const std::string base = baseUnitOf(quantity);
+    const std::string withUnits = units == base ? std::string(info.helpName) + " in " + base
+                                                : std::string(info.helpName) + ": " + base +
+                                                      " (default)" + units.substr(base.size());
+    return withUnits + info.helpNote;
+}
+
+ProgramOption quantityOption(Quantity quantity)
+{
+    const QuantityInfo &info = infoOf(quantity);
+    return {{{columnOf(quantity)}, info.valueName},
+            quantityMeaning(quantity),
+            Role::Quantity,
+            quantity};
 }
 
 // Made when first asked for, since the quantities' table it reads may not
-// be made yet while the program's statics are.
+// be made yet while the program's statics are. The quantities are listed
+// as a person looks for them: the dish first, the efficiency with the gain.
 const std::vector<ProgramOption> &programOptions()
 {
     static const std::vector<ProgramOption> options = {
         {{{"h", "help", "?"}, {}}, "show this help and exit", Role::Help},
         {{{"v", "version"}, {}}, "show the version and exit", Role::Version},
-        {{{"diameter"}, "D"},
-         withUnits("antenna diameter", Quantity::Diameter),
-         Role::Quantity,
-         Quantity::Diameter},
-        {{{"frequency"}, "F"},
-         withUnits("frequency", Quantity::Frequency),
-         Role::Quantity,
-         Quantity::Frequency},
-        {{{"gain"}, "G"},
-         withUnits("gain", Quantity::Gain) + " at the efficiency",
-         Role::Quantity,
-         Quantity::Gain},
-        {{{"efficiency"}, "E"},
-         withUnits("aperture efficiency", Quantity::Efficiency) + ", " +
-             Module1::shortest(DefaultEfficiency) + " if not given",
-         Role::Quantity,
-         Quantity::Efficiency},
-        {{{"beamwidth"}, "B"},
-         withUnits("3 dB beamwidth", Quantity::Beamwidth3dB),
-         Role::Quantity,
-         Quantity::Beamwidth3dB},
-        {{{"beamwidth-10db"}, "B"},
-         withUnits("10 dB beamwidth", Quantity::Beamwidth10dB),
-         Role::Quantity,
-         Quantity::Beamwidth10dB},
-        {{{"range"}, "R"},
-         withUnits("far-field range", Quantity::Range),
-         Role::Quantity,
-         Quantity::Range},
+        quantityOption(Quantity::Diameter),
+        quantityOption(Quantity::Frequency),
+        quantityOption(Quantity::Gain),
+        quantityOption(Quantity::Efficiency),
+        quantityOption(Quantity::Beamwidth3dB),
+        quantityOption(Quantity::Beamwidth10dB),
+        quantityOption(Quantity::Range),
         {{{"json"}, {}}, "print the readings as JSON: an object, or an array of them", Role::Json},
         {{{"csv"}, {}}, "print the readings as CSV: a header, then a row an entry", Role::Csv},
         {{{"input"}, "FILE"}, "answer each row of a CSV file, - for standard input", Role::Input},
@@ -147,7 +141,7 @@ std::string usage()
 
 int refuse(const std::string &what)
 {
-    std::fprintf(stderr, "dravicon: %s; see dravicon --help\n", what.c_str());
+    toolkit::complain(what + "; see dravicon --help");
     return Refused;
 }
 
@@ -223,4 +217,4 @@ CommandLine readCommandLine(int argc, char **argv)
     return commandLine;
 }
 
-} // namespace asking
+} // namespace shell

@@ -8,7 +8,7 @@
 
 #include "toolkit/qtoptions.h"
 
-namespace asking
+namespace shell
 {
 
 struct CommandLine {
@@ -27,4 +27,4 @@ struct CommandLine {
 // window's zoom steps.
 CommandLine readCommandLine(int argc, char **argv);
 
-} // namespace asking
+} // namespace shell

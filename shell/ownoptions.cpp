@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace asking
+namespace shell
 {
 
 namespace
@@ -80,4 +80,4 @@ GivenOptions readOwnOptions(const std::vector<std::string> &arguments,
     return read;
 }
 
-} // namespace asking
+} // namespace shell

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace asking
+namespace shell
 {
 
 struct OwnOption {
@@ -42,4 +42,4 @@ struct GivenOptions {
 GivenOptions readOwnOptions(const std::vector<std::string> &arguments,
                             const std::vector<OwnOption> &table);
 
-} // namespace asking
+} // namespace shell

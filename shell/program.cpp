@@ -13,7 +13,7 @@ int main(int argc, char **argv)
 {
     // --help and --version are answered, and a mistyped option refused,
     // before any display is opened.
-    const asking::CommandLine commandLine = asking::readCommandLine(argc, argv);
+    const shell::CommandLine commandLine = shell::readCommandLine(argc, argv);
     if (commandLine.status >= 0)
         return commandLine.status;
     toolkit::Application application(commandLine.qt, Module1::ApplicationTitle);

@@ -16,7 +16,7 @@
 
 namespace
 {
-const std::vector<asking::OwnOption> Table = {
+const std::vector<shell::OwnOption> Table = {
     {{"v", "version"}, {}},
     {{"d", "diameter"}, "LENGTH"},
 };
@@ -65,11 +65,11 @@ QString readBack(const QString &arguments)
     std::vector<std::string> given;
     for (const QString &argument : arguments.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         given.push_back(argument.toStdString());
-    const asking::GivenOptions read = asking::readOwnOptions(given, Table);
+    const shell::GivenOptions read = shell::readOwnOptions(given, Table);
     if (!read.refusal.empty())
         return QString::fromStdString(read.refusal);
     QStringList options;
-    for (const asking::GivenOption &option : read.given)
+    for (const shell::GivenOption &option : read.given)
         options
             << QStringLiteral("%1=%2").arg(option.option).arg(QString::fromStdString(option.value));
     return options.join(QLatin1Char(' '));

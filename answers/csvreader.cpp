@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/csvreader.h"
+#include "answers/csvreader.h"
 
 #include <cerrno>
 #include <unistd.h>
 
-namespace asking
+namespace answers
 {
 
 int CsvReader::peek()
@@ -96,4 +96,4 @@ bool CsvReader::next(CsvRecord &record)
     }
 }
 
-} // namespace asking
+} // namespace answers

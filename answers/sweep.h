@@ -17,14 +17,14 @@
 #include <string>
 #include <vector>
 
-namespace asking
+namespace answers
 {
 
 // More entries than this in one range are refused.
 constexpr std::size_t MaxRangeEntries = 1000000;
 
 struct SweepRead;
-SweepRead readSweep(const std::string &typed, Quantity quantity);
+SweepRead readSweep(const std::string &typed, asking::Quantity quantity);
 
 class Sweep
 {
@@ -34,11 +34,11 @@ public:
     std::string at(std::size_t k) const;
 
 private:
-    friend SweepRead readSweep(const std::string &typed, Quantity quantity);
+    friend struct SweepMaker;
     std::vector<std::string> m_items; // a list's entries, or the one value
     // A range: start + k·step in the unit written.
-    Decimal m_start;
-    Decimal m_step;
+    asking::Decimal m_start;
+    asking::Decimal m_step;
     std::size_t m_rangeCount = 0;
     std::string m_unit;
 };
@@ -48,10 +48,10 @@ struct SweepRead {
     std::string refusal; // why the value is not one, a list or a range
 };
 
-// Refuses a list item or a range's value that is no number with one of the
-// quantity's units, a step of zero or one that leads away from the stop,
-// and a range of more than MaxRangeEntries entries. Whether each entry lies
-// on the scale is for the entry to say.
-SweepRead readSweep(const std::string &typed, Quantity quantity);
+// Refuses a list item or a range's value that the one reader of typed values
+// refuses (asking::readWritten), a step of zero or one that leads away from
+// the stop, and a range of more than MaxRangeEntries entries. Whether each
+// entry lies on the scale is for the entry to say.
+SweepRead readSweep(const std::string &typed, asking::Quantity quantity);
 
-} // namespace asking
+} // namespace answers

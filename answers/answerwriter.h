@@ -17,12 +17,13 @@
 // error, if any. Every failed entry also gets a line on standard error,
 // "dravicon: <where>: <why>".
 
-#include "shell/answer.h"
+#include "answers/answer.h"
+#include "answers/standardoutput.h"
 
 #include <string>
 #include <vector>
 
-namespace asking
+namespace answers
 {
 
 enum class AnswerFormat { Text, Json, Csv };
@@ -37,16 +38,18 @@ public:
     // where names the entry in a line on standard error ("line 4").
     void write(const std::vector<std::string> &typed, const Reply &reply, const std::string &where);
     // Sends what is written so far on its way.
-    void flush();
+    void flush() { m_out.flush(); }
 
     // Standard output takes no more: nothing further need be answered.
-    bool broken() const { return m_failed; }
+    bool broken() const { return m_out.failed(); }
     // Ends the table: Answered, Refused where an entry was refused, or
     // NotWritten where standard output could not take it all.
     int finish();
 
 private:
-    void put(const std::string &text);
+    void writeCsv(const std::vector<std::string> &typed, const Reply &reply);
+    void writeJson(const Reply &reply);
+    void writeText(const Reply &reply);
 
     AnswerFormat m_format;
     std::vector<std::string> m_entryColumns;
@@ -54,8 +57,7 @@ private:
     bool m_many;
     std::size_t m_written = 0; // answers so far
     bool m_refused = false;
-    bool m_failed = false; // standard output refused a write
-    int m_reason = 0;      // its errno
+    StandardOutput m_out;
 };
 
 // A cell as RFC 4180 writes it: in double quotes, its quotes doubled, where
@@ -66,4 +68,4 @@ std::string csvCell(const std::string &text);
 // escaped, bytes that are no UTF-8 as U+FFFD.
 std::string jsonString(const std::string &text);
 
-} // namespace asking
+} // namespace answers

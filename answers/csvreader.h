@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-namespace asking
+namespace answers
 {
 
 struct CsvRecord {
@@ -53,4 +53,4 @@ private:
     long m_line = 1;
 };
 
-} // namespace asking
+} // namespace answers

@@ -1,15 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/answerwriter.h"
+#include "answers/answerwriter.h"
 
+#include "answers/status.h"
 #include "nomogram/readingtext.h"
+#include "toolkit/complaint.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <utility>
 
-namespace asking
+namespace answers
 {
 
 namespace
@@ -100,88 +101,81 @@ AnswerWriter::AnswerWriter(AnswerFormat format, std::vector<std::string> entryCo
             header += csvCell(column) + ",";
         for (const std::string &key : Module1::answerKeys())
             header += key + ",";
-        put(header + "error\n");
+        m_out.put(header + "error\n");
     } else if (m_format == AnswerFormat::Json && m_many) {
-        put("[\n");
-    }
-}
-
-void AnswerWriter::put(const std::string &text)
-{
-    if (m_failed)
-        return;
-    errno = 0;
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) {
-        m_failed = true;
-        m_reason = errno;
-    }
-}
-
-void AnswerWriter::flush()
-{
-    errno = 0;
-    if (!m_failed && std::fflush(stdout) != 0) {
-        m_failed = true;
-        m_reason = errno;
+        m_out.put("[\n");
     }
 }
 
 void AnswerWriter::write(const std::vector<std::string> &typed, const Reply &reply,
                          const std::string &where)
 {
-    const bool refused = !reply.described;
-    if (refused) {
+    if (!reply.described) {
         m_refused = true;
-        complain(m_many || m_format == AnswerFormat::Csv ? where + ": " + reply.refusal
-                                                         : reply.refusal);
+        toolkit::complain(m_many || m_format == AnswerFormat::Csv ? where + ": " + reply.refusal
+                                                                  : reply.refusal);
     }
-    const std::size_t before = m_written++;
     switch (m_format) {
-    case AnswerFormat::Csv: {
-        std::string row;
-        for (std::size_t i = 0; i < m_entryColumns.size(); ++i)
-            row += csvCell(i < typed.size() ? typed[i] : std::string()) + ",";
-        if (refused) {
-            row += std::string(m_keyCount, ',');
-        } else {
-            for (const Module1::AnswerField &field : Module1::answerFields(*reply.described))
-                row += field.value.value_or("") + ",";
-        }
-        put(row + csvCell(reply.refusal) + "\n");
+    case AnswerFormat::Csv:
+        writeCsv(typed, reply);
         break;
-    }
     case AnswerFormat::Json:
-    case AnswerFormat::Text: {
-        const bool json = m_format == AnswerFormat::Json;
-        if (!m_many) {
-            // One answer alone, as before tables: its refusal is on stderr only.
-            if (!refused)
-                put(json ? Module1::readingsJson(*reply.described)
-                         : Module1::copiedText(*reply.described));
-            break;
-        }
-        const std::string answer = json
-                                       ? (refused ? "{\"error\": " + jsonString(reply.refusal) + "}"
-                                                  : Module1::readingsJson(*reply.described))
-                                       : (refused ? "Error: " + reply.refusal + "\n"
-                                                  : Module1::copiedText(*reply.described));
-        if (json)
-            put(std::string(before ? ",\n" : "") + indented(answer));
-        else
-            put(std::string(before ? "\n" : "") + answer);
+        writeJson(reply);
+        break;
+    case AnswerFormat::Text:
+        writeText(reply);
         break;
     }
+    ++m_written;
+}
+
+void AnswerWriter::writeCsv(const std::vector<std::string> &typed, const Reply &reply)
+{
+    std::string row;
+    for (std::size_t i = 0; i < m_entryColumns.size(); ++i)
+        row += csvCell(i < typed.size() ? typed[i] : std::string()) + ",";
+    if (!reply.described) {
+        row += std::string(m_keyCount, ',');
+    } else {
+        for (const Module1::AnswerField &field : Module1::answerFields(*reply.described))
+            row += field.value.value_or("") + ",";
     }
+    m_out.put(row + csvCell(reply.refusal) + "\n");
+}
+
+void AnswerWriter::writeJson(const Reply &reply)
+{
+    // One answer alone, as before tables: its refusal is on standard error only.
+    if (!m_many) {
+        if (reply.described)
+            m_out.put(Module1::readingsJson(*reply.described));
+        return;
+    }
+    const std::string object = reply.described ? Module1::readingsJson(*reply.described)
+                                               : "{\"error\": " + jsonString(reply.refusal) + "}";
+    m_out.put(std::string(m_written ? ",\n" : "") + indented(object));
+}
+
+void AnswerWriter::writeText(const Reply &reply)
+{
+    if (!m_many) {
+        if (reply.described)
+            m_out.put(Module1::copiedText(*reply.described));
+        return;
+    }
+    const std::string text =
+        reply.described ? Module1::copiedText(*reply.described) : "Error: " + reply.refusal + "\n";
+    m_out.put(std::string(m_written ? "\n" : "") + text);
 }
 
 int AnswerWriter::finish()
 {
     if (m_format == AnswerFormat::Json && m_many)
-        put(m_written ? "\n]\n" : "]\n");
-    flush();
-    if (m_failed)
-        return notWritten(m_reason);
+        m_out.put(m_written ? "\n]\n" : "]\n");
+    const int status = m_out.finish();
+    if (status != Answered)
+        return status;
     return m_refused ? Refused : Answered;
 }
 
-} // namespace asking
+} // namespace answers

@@ -1,24 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/answer.h"
+#include "answers/answer.h"
 
 #include "nomogram/described.h"
 #include "nomogram/solver.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-
-namespace asking
+namespace answers
 {
 
+using namespace asking;
 using namespace Module1;
-
-std::string columnOf(Quantity quantity)
-{
-    return infoOf(quantity).option + 2;
-}
 
 Reply replyTo(const AnswerAsked &asked, Naming naming)
 {
@@ -56,26 +48,4 @@ Reply replyTo(const AnswerAsked &asked, Naming naming)
     return {describe(set.upper, set.lower, set), {}};
 }
 
-int writeOut(const std::string &text)
-{
-    errno = 0;
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    // The data may wait in the buffer until the flush: only it tells.
-    if (std::fflush(stdout) == 0 && written)
-        return Answered;
-    return notWritten(errno);
-}
-
-int notWritten(int reason)
-{
-    complain(std::string("cannot write to standard output: ") +
-             (reason ? std::strerror(reason) : "the write failed"));
-    return NotWritten;
-}
-
-void complain(const std::string &what)
-{
-    std::fprintf(stderr, "dravicon: %s\n", what.c_str());
-}
-
-} // namespace asking
+} // namespace answers

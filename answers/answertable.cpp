@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/answertable.h"
+#include "answers/answertable.h"
 
+#include "answers/csvreader.h"
+#include "answers/status.h"
+#include "answers/sweep.h"
 #include "nomogram/typedtext.h"
-#include "shell/csvreader.h"
-#include "shell/sweep.h"
+#include "toolkit/complaint.h"
 
 #include <cerrno>
 #include <cstring>
@@ -13,8 +15,11 @@
 #include <optional>
 #include <unistd.h>
 
-namespace asking
+namespace answers
 {
+
+using namespace asking;
+using toolkit::complain;
 
 namespace
 {
@@ -177,4 +182,4 @@ int answerFile(const std::string &path, AnswerFormat format)
     return status;
 }
 
-} // namespace asking
+} // namespace answers

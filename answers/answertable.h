@@ -9,13 +9,13 @@
 // others are still answered.
 
 #include "nomogram/quantities.h"
-#include "shell/answerwriter.h"
+#include "answers/answerwriter.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace asking
+namespace answers
 {
 
 // The quantity options in the order given, each with its value as typed
@@ -23,7 +23,7 @@ namespace asking
 // answered, the first option's values changing slowest. A value that is no
 // list or range is refused in one line naming its option, before anything
 // is answered.
-using GivenQuantities = std::vector<std::pair<Quantity, std::string>>;
+using GivenQuantities = std::vector<std::pair<asking::Quantity, std::string>>;
 int answerSweeps(const GivenQuantities &given, AnswerFormat format);
 
 // The rows of the CSV file at path ("-" for standard input), its header
@@ -34,4 +34,4 @@ int answerSweeps(const GivenQuantities &given, AnswerFormat format);
 // with the reason, where the file cannot be read.
 int answerFile(const std::string &path, AnswerFormat format);
 
-} // namespace asking
+} // namespace answers
