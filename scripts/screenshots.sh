@@ -2,7 +2,7 @@
 # SPDX-FileCopyrightText: 2026 The Dravicon developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Refreshes the README's pictures from the screenshot test's own pictures,
+# Refreshes the pictures in docs/ from the screenshot test's own pictures,
 # taken afresh at ratio 1 and 2 (and checked by that test), the tooltip
 # picture of the end-to-end readings test and the saved PDF page the
 # end-to-end picture test renders.

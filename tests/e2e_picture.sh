@@ -7,7 +7,7 @@
 # picture (Ctrl+Shift+C) offers the page as PNG and SVG on the X clipboard,
 # where xclip reads them, and only then are they loaded; Save picture...
 # (Ctrl+S) opens the file dialog, takes a typed path and writes a PDF at
-# true size, which pdftoppm renders for the README.
+# true size, which pdftoppm renders for docs/paper.md.
 #
 # usage: e2e_picture.sh <path of dravicon> <build directory>
 # The rendered page goes to <build directory>/screenshots/picture/.
@@ -75,7 +75,7 @@ pdftotext "$saved" "$work/text.txt" 2>/dev/null
 check "its labels are text" grep -q 'Antenna Diameter (metres)' "$work/text.txt"
 check "its readings are text" grep -q 'Far-field range: 102.8 m' "$work/text.txt"
 pdftoppm -r 96 -png -singlefile "$saved" "$shots/page"
-check "the page is rendered for the README" test -s "$shots/page.png"
+check "the page is rendered for the docs" test -s "$shots/page.png"
 check "the program is still running" kill -0 "$app_pid"
 
 ((failures == 0)) || exit 1

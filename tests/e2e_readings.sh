@@ -6,7 +6,7 @@
 # own: Ctrl+C on the Nomogram page puts the start-up readings on the X
 # clipboard, where xclip reads them; Ctrl+G's dialog takes a typed entry and
 # the copied readings then name it, with no reading of another dish beside
-# it; a tooltip over a strip is saved as a screenshot for the README.
+# it; a tooltip over a strip is saved as a screenshot for docs/window.md.
 #
 # usage: e2e_readings.sh <path of dravicon> <build directory>
 # The screenshot goes to <build directory>/screenshots/readings/.

@@ -12,10 +12,10 @@
 #include <algorithm>
 
 // Saves what the window shows on each page into screenshots/ beside the test
-// binary (scripts/screenshots.sh copies them into docs/ for the README), and
-// checks the saved nomogram page: every strip's drawn scale stands in it
-// pixel for pixel where the strip's place puts it, as far as the panel shows
-// it and no other strip overlaps it.
+// binary (scripts/screenshots.sh copies them into docs/, where the README and
+// docs/window.md show them), and checks the saved nomogram page: every
+// strip's drawn scale stands in it pixel for pixel where the strip's place
+// puts it, as far as the panel shows it and no other strip overlaps it.
 
 class ScreenshotsTest : public QObject
 {

@@ -567,7 +567,7 @@ private slots:
         QTest::newRow("150 %") << 150;
         QTest::newRow("400 %") << 400;
     }
-    // The window at a zoom, saved for the README (screenshots/ beside the
+    // The window at a zoom, saved for docs/zoom.md (screenshots/ beside the
     // test, copied into docs/ by scripts/screenshots.sh): its size times the
     // zoom, every strip shown whole.
     void screenshots()
