@@ -127,8 +127,7 @@ private slots:
             << QByteArrayList{"1 a\"b|c ! a quote inside a cell that is not in quotes", "2 d"};
         QTest::newRow("a quote after blanks")
             << QByteArrayList{" \"a\"\n"}
-            << QByteArrayList{"1  \"a\" ! a quote inside a cell that is "
-                              "not in quotes"};
+            << QByteArrayList{"1  \"a\" ! a quote inside a cell that is not in quotes"};
         QTest::newRow("the first problem is told")
             << QByteArrayList{"\"a\"x,b\"c\n"}
             << QByteArrayList{"1 ax|b\"c ! text after a quoted cell's closing quote"};
@@ -142,10 +141,8 @@ private slots:
             << QByteArrayList{"a\n" + Bom + "b\n"} << QByteArrayList{"1 a", "2 " + Bom + "b"};
         QTest::newRow("a byte order mark in a later read kept")
             << QByteArrayList{"a\n", Bom + "b\n"} << QByteArrayList{"1 a", "2 " + Bom + "b"};
-        QTest::newRow("part of a byte order mark kept") << QByteArrayList{"\xEF\xBB"
-                                                                          "a\n"}
-                                                        << QByteArrayList{"1 \xEF\xBB"
-                                                                          "a"};
+        QTest::newRow("part of a byte order mark kept")
+            << QByteArrayList{Bom.left(2) + "a\n"} << QByteArrayList{"1 " + Bom.left(2) + "a"};
 
         // Records cut between reads anywhere: within a quoted line break,
         // between a quote and the quote doubling it, between CR and LF.
