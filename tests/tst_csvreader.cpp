@@ -1,0 +1,202 @@
+// SPDX-FileCopyrightText: 2026 The Dravicon developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/csvreader.h"
+
+#include <QByteArray>
+#include <QByteArrayList>
+#include <QtTest>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+// The records of an --input file as the reader hands them on: cells, the
+// line each starts on, quoting and its problems, empty lines and a byte order
+// mark. The bytes come through a pipe, one piece each time the reader says
+// it is about to wait, and the pipe never blocks: a reader that read before
+// saying so, or read past a whole record before handing it on, would find
+// the pipe empty and stop with EAGAIN.
+
+namespace
+{
+// A pipe written one piece at a time, closed after the last.
+class Feed
+{
+public:
+    explicit Feed(const QByteArrayList &pieces) : m_pieces(pieces)
+    {
+        int ends[2];
+        if (::pipe(ends) == 0) {
+            m_read = ends[0];
+            m_write = ends[1];
+            ::fcntl(m_read, F_SETFL, ::fcntl(m_read, F_GETFL) | O_NONBLOCK);
+        }
+    }
+    ~Feed()
+    {
+        closeWriteEnd();
+        if (m_read >= 0)
+            ::close(m_read);
+    }
+    Feed(const Feed &) = delete;
+    Feed &operator=(const Feed &) = delete;
+
+    int readEnd() const { return m_read; }
+    void writeNext()
+    {
+        if (m_next < m_pieces.size()) {
+            const QByteArray &piece = m_pieces.at(m_next++);
+            // Small pieces: a pipe takes each whole.
+            if (::write(m_write, piece.constData(), std::size_t(piece.size())) != piece.size())
+                qWarning("the pipe took less than a piece");
+        } else {
+            closeWriteEnd();
+        }
+    }
+
+private:
+    void closeWriteEnd()
+    {
+        if (m_write >= 0)
+            ::close(m_write);
+        m_write = -1;
+    }
+
+    QByteArrayList m_pieces;
+    qsizetype m_next = 0;
+    int m_read = -1;
+    int m_write = -1;
+};
+
+// "<line> <cell>|<cell>", and " ! <problem>" where there is one.
+QByteArray shown(const asking::CsvRecord &record)
+{
+    QByteArray text = QByteArray::number(qlonglong(record.line)) + ' ';
+    for (std::size_t k = 0; k < record.cells.size(); ++k)
+        text += (k ? "|" : "") + QByteArray::fromStdString(record.cells[k]);
+    if (!record.problem.empty())
+        text += " ! " + QByteArray::fromStdString(record.problem);
+    return text;
+}
+
+const QByteArray Bom = "\xEF\xBB\xBF";
+} // namespace
+
+class CsvReaderTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void records_data()
+    {
+        QTest::addColumn<QByteArrayList>("pieces");  // as the pipe is written
+        QTest::addColumn<QByteArrayList>("records"); // each as shown() writes it
+
+        QTest::newRow("cells and LF")
+            << QByteArrayList{"a,b,c\n1,2,3\n"} << QByteArrayList{"1 a|b|c", "2 1|2|3"};
+        QTest::newRow("CRLF") << QByteArrayList{"a,b\r\nc,d\r\n"}
+                              << QByteArrayList{"1 a|b", "2 c|d"};
+        QTest::newRow("no line break at the end")
+            << QByteArrayList{"a,b\nc"} << QByteArrayList{"1 a|b", "2 c"};
+        QTest::newRow("empty cells") << QByteArrayList{",a,,\n"} << QByteArrayList{"1 |a||"};
+        QTest::newRow("a lone CR is text") << QByteArrayList{"a\rb\n"} << QByteArrayList{"1 a\rb"};
+        QTest::newRow("empty lines skipped but counted")
+            << QByteArrayList{"\n\na\n\r\n\nb\n\n"} << QByteArrayList{"3 a", "6 b"};
+        QTest::newRow("an empty file") << QByteArrayList{} << QByteArrayList{};
+        QTest::newRow("only empty lines") << QByteArrayList{"\n\r\n\n"} << QByteArrayList{};
+        QTest::newRow("a quoted empty cell is no empty line")
+            << QByteArrayList{"\"\"\n"} << QByteArrayList{"1 "};
+
+        QTest::newRow("doubled quotes")
+            << QByteArrayList{"\"a\"\"b\",\"\"\"\"\n"} << QByteArrayList{"1 a\"b|\""};
+        QTest::newRow("a comma in quotes")
+            << QByteArrayList{"\"a,b\",c\n"} << QByteArrayList{"1 a,b|c"};
+        QTest::newRow("line breaks in quotes counted")
+            << QByteArrayList{"\"a\nb\",c\nd\n\"e\r\nf\"\ng\n"}
+            << QByteArrayList{"1 a\nb|c", "3 d", "4 e\r\nf", "6 g"};
+        QTest::newRow("an unclosed quote")
+            << QByteArrayList{"x\na,\"b\nc\n"}
+            << QByteArrayList{
+                   "1 x", "2 a|b\nc\n ! a quoted cell is not closed before the end of the file"};
+        QTest::newRow("text after the closing quote")
+            << QByteArrayList{"\"a\"b,c\nd\n"}
+            << QByteArrayList{"1 ab|c ! text after a quoted cell's closing quote", "2 d"};
+        QTest::newRow("a quote inside an unquoted cell")
+            << QByteArrayList{"a\"b,c\nd\n"}
+            << QByteArrayList{"1 a\"b|c ! a quote inside a cell that is not in quotes", "2 d"};
+        QTest::newRow("a quote after blanks")
+            << QByteArrayList{" \"a\"\n"}
+            << QByteArrayList{"1  \"a\" ! a quote inside a cell that is not in quotes"};
+        QTest::newRow("the first problem is told")
+            << QByteArrayList{"\"a\"x,b\"c\n"}
+            << QByteArrayList{"1 ax|b\"c ! text after a quoted cell's closing quote"};
+
+        QTest::newRow("a byte order mark dropped")
+            << QByteArrayList{Bom + "a,b\nc\n"} << QByteArrayList{"1 a|b", "2 c"};
+        QTest::newRow("a byte order mark before a quote")
+            << QByteArrayList{Bom + "\"a,b\"\n"} << QByteArrayList{"1 a,b"};
+        QTest::newRow("only a byte order mark") << QByteArrayList{Bom + "\n"} << QByteArrayList{};
+        QTest::newRow("a byte order mark later kept")
+            << QByteArrayList{"a\n" + Bom + "b\n"} << QByteArrayList{"1 a", "2 " + Bom + "b"};
+        QTest::newRow("a byte order mark in a later read kept")
+            << QByteArrayList{"a\n", Bom + "b\n"} << QByteArrayList{"1 a", "2 " + Bom + "b"};
+        QTest::newRow("part of a byte order mark kept")
+            << QByteArrayList{Bom.left(2) + "a\n"} << QByteArrayList{"1 " + Bom.left(2) + "a"};
+
+        // Records cut between reads anywhere: within a quoted line break,
+        // between a quote and the quote doubling it, between CR and LF.
+        QTest::newRow("records across reads")
+            << QByteArrayList{"\"a", "\n", "b\"", "\"c\",d\r", "\ne", ",f"}
+            << QByteArrayList{"1 a\nb\"c|d", "3 e|f"};
+        QTest::newRow("a closing quote at the end of a read")
+            << QByteArrayList{"\"a\"", ",b\n"} << QByteArrayList{"1 a|b"};
+    }
+    void records()
+    {
+        QFETCH(QByteArrayList, pieces);
+        QFETCH(QByteArrayList, records);
+        Feed feed(pieces);
+        QVERIFY(feed.readEnd() >= 0);
+        asking::CsvReader reader(feed.readEnd(), [&feed] { feed.writeNext(); });
+        QByteArrayList read;
+        asking::CsvRecord record;
+        while (reader.next(record))
+            read << shown(record);
+        QCOMPARE(reader.error(), 0);
+        QCOMPARE(read, records);
+        QVERIFY(!reader.next(record)); // the end stays the end
+    }
+
+    // Each record is handed on before the reader waits for the next, and it
+    // says it is about to wait before it does, so that the answers so far
+    // can be sent on while a pipe's writer is still writing.
+    void streams()
+    {
+        Feed feed({"a,b\n", "\"c\nd\"\n"});
+        QByteArrayList events;
+        asking::CsvReader reader(feed.readEnd(), [&] {
+            events << "waits";
+            feed.writeNext();
+        });
+        asking::CsvRecord record;
+        while (reader.next(record))
+            events << shown(record);
+        events << (reader.error() ? "error " + QByteArray(std::strerror(reader.error()))
+                                  : QByteArray("end"));
+        QCOMPARE(events, (QByteArrayList{"waits", "1 a|b", "waits", "2 c\nd", "waits", "end"}));
+    }
+
+    void unreadable()
+    {
+        int waits = 0;
+        asking::CsvReader reader(-1, [&waits] { ++waits; });
+        asking::CsvRecord record;
+        QVERIFY(!reader.next(record));
+        QCOMPARE(reader.error(), EBADF);
+        QCOMPARE(waits, 1);
+    }
+};
+
+QTEST_APPLESS_MAIN(CsvReaderTest)
+#include "tst_csvreader.moc"
