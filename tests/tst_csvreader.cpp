@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/csvreader.h"
+#include "answers/csvreader.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
@@ -71,7 +71,7 @@ private:
 };
 
 // "<line> <cell>|<cell>", and " ! <problem>" where there is one.
-QByteArray shown(const asking::CsvRecord &record)
+QByteArray shown(const answers::CsvRecord &record)
 {
     QByteArray text = QByteArray::number(qlonglong(record.line)) + ' ';
     for (std::size_t k = 0; k < record.cells.size(); ++k)
@@ -158,9 +158,9 @@ private slots:
         QFETCH(QByteArrayList, records);
         Feed feed(pieces);
         QVERIFY(feed.readEnd() >= 0);
-        asking::CsvReader reader(feed.readEnd(), [&feed] { feed.writeNext(); });
+        answers::CsvReader reader(feed.readEnd(), [&feed] { feed.writeNext(); });
         QByteArrayList read;
-        asking::CsvRecord record;
+        answers::CsvRecord record;
         while (reader.next(record))
             read << shown(record);
         QCOMPARE(reader.error(), 0);
@@ -175,11 +175,11 @@ private slots:
     {
         Feed feed({"a,b\n", "\"c\nd\"\n"});
         QByteArrayList events;
-        asking::CsvReader reader(feed.readEnd(), [&] {
+        answers::CsvReader reader(feed.readEnd(), [&] {
             events << "waits";
             feed.writeNext();
         });
-        asking::CsvRecord record;
+        answers::CsvRecord record;
         while (reader.next(record))
             events << shown(record);
         events << (reader.error() ? "error " + QByteArray(std::strerror(reader.error()))
@@ -190,8 +190,8 @@ private slots:
     void unreadable()
     {
         int waits = 0;
-        asking::CsvReader reader(-1, [&waits] { ++waits; });
-        asking::CsvRecord record;
+        answers::CsvReader reader(-1, [&waits] { ++waits; });
+        answers::CsvRecord record;
         QVERIFY(!reader.next(record));
         QCOMPARE(reader.error(), EBADF);
         QCOMPARE(waits, 1);
