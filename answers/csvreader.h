@@ -3,13 +3,20 @@
 
 #pragma once
 
-// Records of a CSV file (RFC 4180) read one at a time from a file
-// descriptor, so that a file of any length is answered in constant memory
-// and a pipe is answered as it is written. Cells are separated by commas and
-// records by CRLF or LF; a cell in double quotes may hold commas, line breaks
-// and quotes doubled. A UTF-8 byte order mark before the first record is
-// dropped.
+// Records of a CSV file read one at a time from a file descriptor, so that
+// a file of any length is answered in constant memory and a pipe is
+// answered as it is written. The file is read as spreadsheets write it:
+// RFC 4180 with commas, or semicolons or tabs (LibreOffice and Excel in
+// countries that write a decimal comma, and a copied range), the separator
+// found from the header line; records end with CRLF or LF; a cell in double
+// quotes may hold separators, line breaks and quotes doubled. Byte order
+// marks before the first record are dropped, however the reads split them.
+//
+// No record is held longer than MaxRecordBytes: a longer one is read past
+// to the end of its line and given as a problem, so that no input, however
+// long its lines, makes the reader grow.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,10 +24,12 @@
 namespace answers
 {
 
+constexpr std::size_t MaxRecordBytes = 65536;
+
 struct CsvRecord {
     std::vector<std::string> cells;
     long line = 0;       // where the record starts in the file, from 1
-    std::string problem; // why its quoting cannot be read, if it cannot
+    std::string problem; // why it cannot be read, if it cannot
 };
 
 class CsvReader
@@ -34,22 +43,34 @@ public:
     }
 
     // The next record that is not an empty line; false at the end of the
-    // file or where it cannot be read (then error() is its errno).
+    // file, where it cannot be read (then error() is its errno), and where
+    // its first record shows it is no text (then notText() says why).
     bool next(CsvRecord &record);
     int error() const { return m_error; }
+    const std::string &notText() const { return m_notText; }
+    // ',', ';' or '\t', as the header line has it.
+    char separator() const { return m_separator; }
 
 private:
     int get(); // a byte, or -1 at the end or on an error
     int peek();
+    int fromFile();
+    void readHeaderLine();
+    void readPast(CsvRecord &record, int last);
 
     int m_descriptor;
     std::function<void()> m_beforeWaiting;
     std::vector<char> m_buffer = std::vector<char>(65536);
     std::size_t m_from = 0;
     std::size_t m_to = 0;
+    // The header line, read ahead to find its separator, then read again.
+    std::string m_ahead;
+    std::size_t m_aheadFrom = 0;
     bool m_started = false;
     bool m_ended = false;
     int m_error = 0;
+    std::string m_notText;
+    char m_separator = ',';
     long m_line = 1;
 };
 

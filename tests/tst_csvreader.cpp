@@ -143,6 +143,38 @@ private slots:
             << QByteArrayList{"a\n", Bom + "b\n"} << QByteArrayList{"1 a", "2 " + Bom + "b"};
         QTest::newRow("part of a byte order mark kept")
             << QByteArrayList{Bom.left(2) + "a\n"} << QByteArrayList{"1 " + Bom.left(2) + "a"};
+        QTest::newRow("a byte order mark split between reads dropped")
+            << QByteArrayList{Bom.left(1), Bom.mid(1) + "a,b\n"} << QByteArrayList{"1 a|b"};
+        QTest::newRow("a doubled byte order mark dropped")
+            << QByteArrayList{Bom + Bom + "a\n"} << QByteArrayList{"1 a"};
+
+        // The separator, as the header line uses it; a decimal comma is then
+        // a cell's text.
+        QTest::newRow("semicolons")
+            << QByteArrayList{"a;b\n1,2;3\n"} << QByteArrayList{"1 a|b", "2 1,2|3"};
+        QTest::newRow("tabs") << QByteArrayList{"a\tb\n1,2\t3\n"}
+                              << QByteArrayList{"1 a|b", "2 1,2|3"};
+        QTest::newRow("the separator used most")
+            << QByteArrayList{"a;b;c,d\n1;2;3,4\n"} << QByteArrayList{"1 a|b|c,d", "2 1|2|3,4"};
+        QTest::newRow("a comma where as many of each")
+            << QByteArrayList{"a,b;c\n"} << QByteArrayList{"1 a|b;c"};
+        QTest::newRow("separators in quotes not counted")
+            << QByteArrayList{"\"a;b;c\",d\n"} << QByteArrayList{"1 a;b;c|d"};
+        QTest::newRow("the header found after empty lines")
+            << QByteArrayList{"\r\n\na;b\n"} << QByteArrayList{"3 a|b"};
+
+        // A record longer than the reader holds is read past to its line's
+        // end; the next line is read as ever.
+        QTest::newRow("a record too long")
+            << QByteArrayList{"a\n", QByteArray(40000, 'x'), QByteArray(30000, 'x') + "\nb\n"}
+            << QByteArrayList{"1 a", "2  ! the record is longer than 64 KiB; it is left unread",
+                              "3 b"};
+        QTest::newRow("a header too long")
+            << QByteArrayList{QByteArray(40000, 'x'), QByteArray(30000, 'x') + "\nb\n"}
+            << QByteArrayList{"1  ! the record is longer than 64 KiB; it is left unread", "2 b"};
+        QTest::newRow("a NUL byte after the header")
+            << QByteArrayList{"a\n" + QByteArray("b\0c\n", 4)}
+            << QByteArrayList{"1 a", QByteArray("2 b\0c ! a NUL byte, which no text holds", 39)};
 
         // Records cut between reads anywhere: within a quoted line break,
         // between a quote and the quote doubling it, between CR and LF.
@@ -185,6 +217,32 @@ private slots:
         events << (reader.error() ? "error " + QByteArray(std::strerror(reader.error()))
                                   : QByteArray("end"));
         QCOMPARE(events, (QByteArrayList{"waits", "1 a|b", "waits", "2 c\nd", "waits", "end"}));
+    }
+
+    // A file that is no text says so before it gives a record.
+    void notText_data()
+    {
+        QTest::addColumn<QByteArrayList>("pieces");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a zip, as .xlsx and .ods are")
+            << QByteArrayList{QByteArray("PK\x03\x04\x14\0\0\0", 8)} << "zip archive";
+        QTest::newRow("UTF-16, as Excel's Unicode text")
+            << QByteArrayList{QByteArray("\xff\xfe"
+                                         "d\0,\0f\0\n\0",
+                                         10)}
+            << "NUL bytes";
+        QTest::newRow("NUL bytes late in the header line")
+            << QByteArrayList{"diameter,", QByteArray("\0\0\n", 3)} << "NUL bytes";
+    }
+    void notText()
+    {
+        QFETCH(QByteArrayList, pieces);
+        QFETCH(QString, why);
+        Feed feed(pieces);
+        answers::CsvReader reader(feed.readEnd(), [&feed] { feed.writeNext(); });
+        answers::CsvRecord record;
+        QVERIFY(!reader.next(record));
+        QVERIFY2(QString::fromStdString(reader.notText()).contains(why), reader.notText().c_str());
     }
 
     void unreadable()
