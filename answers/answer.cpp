@@ -22,7 +22,8 @@ Reply replyTo(const AnswerAsked &asked, Naming naming)
         if (!asked.given[std::size_t(i)])
             continue;
         const auto q = Quantity(i);
-        const TypedValue read = readTyped(asked.typed[std::size_t(i)], q);
+        const TypedValue read =
+            readTyped(asked.typed[std::size_t(i)], q, asked.rules[std::size_t(i)]);
         const std::string takes = nameOf(q) + " takes " + takesText(q);
         if (read.empty)
             return {{}, takes + "; it was given none"};

@@ -20,6 +20,7 @@ namespace answers
 struct AnswerAsked {
     std::array<std::string, asking::QuantityCount> typed; // by Quantity, as given
     std::array<bool, asking::QuantityCount> given{};
+    std::array<asking::ReadingRules, asking::QuantityCount> rules{}; // how each is read
 };
 
 // How a refusal names a quantity: as the option that gave it

@@ -3,12 +3,15 @@
 
 #include "answers/answertable.h"
 
+#include "answers/csvheader.h"
 #include "answers/csvreader.h"
 #include "answers/status.h"
 #include "answers/sweep.h"
+#include "nomogram/decimalmark.h"
 #include "nomogram/typedtext.h"
 #include "toolkit/complaint.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -23,62 +26,92 @@ using toolkit::complain;
 
 namespace
 {
-std::string quantityColumns()
-{
-    std::string list;
-    for (int i = 0; i < QuantityCount; ++i)
-        list += (i ? ", " : "") + columnOf(Quantity(i));
-    return list;
-}
-
-std::optional<Quantity> quantityOfColumn(const std::string &cell)
-{
-    const std::string name = trimBlanks(cell);
-    for (int i = 0; i < QuantityCount; ++i) {
-        if (sameIgnoringCase(name, columnOf(Quantity(i)).c_str()))
-            return Quantity(i);
-    }
-    return std::nullopt;
-}
-
-// The quantities the header's cells name, in order, or why not.
-std::optional<std::vector<Quantity>> readHeader(const CsvRecord &header, std::string &problem)
-{
-    if (!header.problem.empty()) {
-        problem = header.problem;
-        return std::nullopt;
-    }
-    std::vector<Quantity> columns;
-    for (const std::string &cell : header.cells) {
-        const std::optional<Quantity> quantity = quantityOfColumn(cell);
-        if (!quantity) {
-            problem = "the header names \"" + quoteOf(trimBlanks(cell)) +
-                      "\", which is no quantity; it names each column as one of " +
-                      quantityColumns();
-            return std::nullopt;
-        }
-        for (Quantity seen : columns)
-            if (seen == *quantity) {
-                problem = "the header names " + columnOf(*quantity) + " twice";
-                return std::nullopt;
-            }
-        columns.push_back(*quantity);
-    }
-    return columns;
-}
-
 std::string readProblem(const std::string &path, int error)
 {
-    return "cannot read '" + path + "': " + std::strerror(error);
+    return "cannot read '" + visiblePrefix(path, characters(path)) + "': " + std::strerror(error);
+}
+
+// The entries every combination of the sweeps gives, held to MaxEntries:
+// MaxEntries + 1 where there are more.
+std::size_t combinations(const std::vector<Sweep> &sweeps)
+{
+    std::size_t product = 1;
+    for (const Sweep &sweep : sweeps) {
+        if (sweep.count() > MaxEntries / product)
+            return MaxEntries + 1;
+        product *= sweep.count();
+    }
+    return product;
+}
+
+// A row's cells past the header's columns, where a spreadsheet wrote empty
+// ones, are left out; true where none held anything.
+bool withoutEmptyTail(std::vector<std::string> &cells, std::size_t columns)
+{
+    while (cells.size() > columns && trimBlanks(cells.back()).empty())
+        cells.pop_back();
+    return cells.size() <= columns;
+}
+
+// Where the person writes a decimal comma, "1,2" may mean 1.2 as well as
+// the list 1 and 2: refused, saying how to write each. A list with points
+// (1.2,2.4), of three or more (2,4,8) or with a blank after its comma
+// (1, 2) means a list alone.
+std::string ambiguousComma(const std::string &typed, Quantity quantity)
+{
+    if (std::count(typed.begin(), typed.end(), ',') != 1 ||
+        typed.find_first_of(".:") != std::string::npos || !localeWritesDecimalComma())
+        return {};
+    std::string problem;
+    if (!readWritten(typed, quantity, problem, {true, nullptr}))
+        return {};
+    std::string number = trimBlanks(typed);
+    std::replace(number.begin(), number.end(), ',', '.');
+    const std::size_t comma = typed.find(',');
+    const std::string list =
+        trimBlanks(typed.substr(0, comma)) + ", " + trimBlanks(typed.substr(comma + 1));
+    return "\"" + quoteOf(trimBlanks(typed)) + "\" could be " + number +
+           " written with a decimal comma, or a list; write " + number + " for the number, or \"" +
+           list + "\" for the list";
+}
+
+bool allEmpty(const std::vector<std::string> &cells)
+{
+    for (const std::string &cell : cells)
+        if (!trimBlanks(cell).empty())
+            return false;
+    return true;
+}
+
+// What a row asks, its cells read as the header and the separator say.
+Reply replyToRow(const std::vector<std::string> &cells, const FileHeader &header, bool decimalComma)
+{
+    AnswerAsked asked;
+    for (std::size_t i = 0; i < header.columns.size(); ++i) {
+        const FileColumn &column = header.columns[i];
+        // An empty cell gives nothing: a file may mix the pairs it asks from.
+        if (!column.quantity || trimBlanks(cells[i]).empty())
+            continue;
+        const auto q = std::size_t(*column.quantity);
+        asked.typed[q] = cells[i];
+        asked.given[q] = true;
+        asked.rules[q] = {decimalComma, column.unit};
+    }
+    return replyTo(asked, Naming::Column);
 }
 } // namespace
 
 int answerSweeps(const GivenQuantities &given, AnswerFormat format)
 {
     std::vector<Sweep> sweeps;
-    std::vector<std::string> columns;
+    std::vector<EntryColumn> columns;
     bool many = false;
     for (const auto &[quantity, typed] : given) {
+        const std::string ambiguous = ambiguousComma(typed, quantity);
+        if (!ambiguous.empty()) {
+            complain(std::string(infoOf(quantity).option) + ": " + ambiguous);
+            return Refused;
+        }
         SweepRead read = readSweep(typed, quantity);
         if (!read.refusal.empty()) {
             complain(std::string(infoOf(quantity).option) + ": " + read.refusal);
@@ -86,7 +119,12 @@ int answerSweeps(const GivenQuantities &given, AnswerFormat format)
         }
         many = many || read.sweep.count() > 1;
         sweeps.push_back(std::move(read.sweep));
-        columns.push_back(columnOf(quantity));
+        columns.push_back({columnOf(quantity)});
+    }
+    if (combinations(sweeps) > MaxEntries) {
+        complain("the options give more than " + withThousands(MaxEntries) +
+                 " entries together; answer fewer at a time");
+        return Refused;
     }
     AnswerWriter writer(format, columns, many);
     // An odometer over the sweeps, the last turning fastest.
@@ -138,40 +176,45 @@ int answerFile(const std::string &path, AnswerFormat format)
     });
     CsvRecord record;
     if (!reader.next(record)) {
-        complain(reader.error() ? readProblem(path, reader.error())
-                                : "'" + path + "' holds no header line naming the quantities");
+        if (!reader.notText().empty())
+            complain("'" + visiblePrefix(path, characters(path)) + "' is no CSV file: " +
+                     reader.notText() + "; save it as CSV (UTF-8) and give that");
+        else if (reader.error())
+            complain(readProblem(path, reader.error()));
+        else
+            complain("'" + visiblePrefix(path, characters(path)) +
+                     "' holds no header line naming the quantities");
         return reader.error() ? NotRead : Refused;
     }
-    std::string problem;
-    const std::optional<std::vector<Quantity>> columns = readHeader(record, problem);
-    if (!columns) {
-        complain("line " + std::to_string(record.line) + ": " + problem);
+    const FileHeader header = readFileHeader(record);
+    if (!header.problem.empty()) {
+        complain("line " + std::to_string(record.line) + ": " + header.problem);
         return Refused;
     }
-    std::vector<std::string> names;
-    for (Quantity q : *columns)
-        names.push_back(columnOf(q));
-    writer.emplace(format, names, true);
+    const std::string carried = carriedColumns(header);
+    if (!carried.empty())
+        complain("columns carried through unread: " + carried);
+    // A spreadsheet that separates cells with semicolons or tabs writes a
+    // decimal comma where the language has one.
+    const bool decimalComma = reader.separator() != ',';
+    std::vector<EntryColumn> columns;
+    for (const FileColumn &column : header.columns)
+        columns.push_back({column.name, !column.quantity});
+    writer.emplace(format, columns, true);
+    const std::size_t count = header.columns.size();
     while (!writer->broken() && reader.next(record)) {
         const std::string where = "line " + std::to_string(record.line);
+        if (record.problem.empty() && allEmpty(record.cells))
+            continue;
         Reply reply;
-        if (!record.problem.empty()) {
+        if (!record.problem.empty())
             reply.refusal = record.problem;
-        } else if (record.cells.size() != columns->size()) {
+        else if (!withoutEmptyTail(record.cells, count) || record.cells.size() < count)
             reply.refusal = std::to_string(record.cells.size()) +
                             (record.cells.size() == 1 ? " cell" : " cells") +
-                            " where the header names " + std::to_string(columns->size());
-        } else {
-            AnswerAsked asked;
-            for (std::size_t i = 0; i < columns->size(); ++i) {
-                // An empty cell gives nothing: a file may mix the pairs it asks from.
-                if (trimBlanks(record.cells[i]).empty())
-                    continue;
-                asked.typed[std::size_t((*columns)[i])] = record.cells[i];
-                asked.given[std::size_t((*columns)[i])] = true;
-            }
-            reply = replyTo(asked, Naming::Column);
-        }
+                            " where the header names " + std::to_string(count);
+        else
+            reply = replyToRow(record.cells, header, decimalComma);
         writer->write(record.cells, reply, where);
     }
     const int status = writer->finish();

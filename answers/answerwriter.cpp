@@ -5,6 +5,7 @@
 
 #include "answers/status.h"
 #include "nomogram/readingtext.h"
+#include "nomogram/typedtext.h"
 #include "toolkit/complaint.h"
 
 #include <cstdio>
@@ -15,28 +16,6 @@ namespace answers
 
 namespace
 {
-// The length of the UTF-8 sequence at text[i], 0 where none starts there.
-std::size_t utf8Length(const std::string &text, std::size_t i)
-{
-    const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = lead < 0x80                    ? 1
-                         : lead >= 0xC2 && lead <= 0xDF ? 2
-                         : lead >= 0xE0 && lead <= 0xEF ? 3
-                         : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                        : 0;
-    if (length == 0 || i + length > text.size())
-        return 0;
-    for (std::size_t k = 1; k < length; ++k)
-        if ((byte(i + k) & 0xC0) != 0x80)
-            return 0;
-    // Overlong forms, surrogates and code points past U+10FFFF.
-    if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xED && byte(i + 1) > 0x9F) ||
-        (lead == 0xF0 && byte(i + 1) < 0x90) || (lead == 0xF4 && byte(i + 1) > 0x8F))
-        return 0;
-    return length;
-}
-
 // Each line of the text indented by two spaces, its last line break dropped.
 std::string indented(const std::string &text)
 {
@@ -69,7 +48,7 @@ std::string jsonString(const std::string &text)
 {
     std::string json = "\"";
     for (std::size_t i = 0; i < text.size();) {
-        const std::size_t length = utf8Length(text, i);
+        const std::size_t length = asking::utf8LengthAt(text, i);
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (length == 0) {
             json += "\\ufffd";
@@ -79,9 +58,12 @@ std::string jsonString(const std::string &text)
         if (c == '"' || c == '\\') {
             json += '\\';
             json += char(c);
-        } else if (c < 0x20 || c == 0x7F) {
+        } else if (c < 0x20 || c == 0x7F ||
+                   (c == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0)) {
+            // C1 controls too, escaped: a terminal would obey them raw.
+            const unsigned code = c == 0xC2 ? static_cast<unsigned char>(text[i + 1]) : c;
             char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", unsigned(c));
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", code);
             json += escaped;
         } else {
             json.append(text, i, length);
@@ -91,14 +73,14 @@ std::string jsonString(const std::string &text)
     return json + "\"";
 }
 
-AnswerWriter::AnswerWriter(AnswerFormat format, std::vector<std::string> entryColumns, bool many)
+AnswerWriter::AnswerWriter(AnswerFormat format, std::vector<EntryColumn> entryColumns, bool many)
     : m_format(format), m_entryColumns(std::move(entryColumns)),
       m_keyCount(Module1::answerKeys().size()), m_many(many)
 {
     if (m_format == AnswerFormat::Csv) {
         std::string header;
-        for (const std::string &column : m_entryColumns)
-            header += csvCell(column) + ",";
+        for (const EntryColumn &column : m_entryColumns)
+            header += csvCell(column.name) + ",";
         for (const std::string &key : Module1::answerKeys())
             header += key + ",";
         m_out.put(header + "error\n");
@@ -120,10 +102,10 @@ void AnswerWriter::write(const std::vector<std::string> &typed, const Reply &rep
         writeCsv(typed, reply);
         break;
     case AnswerFormat::Json:
-        writeJson(reply);
+        writeJson(typed, reply);
         break;
     case AnswerFormat::Text:
-        writeText(reply);
+        writeText(typed, reply);
         break;
     }
     ++m_written;
@@ -133,7 +115,7 @@ void AnswerWriter::writeCsv(const std::vector<std::string> &typed, const Reply &
 {
     std::string row;
     for (std::size_t i = 0; i < m_entryColumns.size(); ++i)
-        row += csvCell(i < typed.size() ? typed[i] : std::string()) + ",";
+        row += csvCell(i < typed.size() ? asking::echoedCell(typed[i]) : std::string()) + ",";
     if (!reply.described) {
         row += std::string(m_keyCount, ',');
     } else {
@@ -143,7 +125,26 @@ void AnswerWriter::writeCsv(const std::vector<std::string> &typed, const Reply &
     m_out.put(row + csvCell(reply.refusal) + "\n");
 }
 
-void AnswerWriter::writeJson(const Reply &reply)
+std::string AnswerWriter::carriedJson(const std::vector<std::string> &typed) const
+{
+    std::string members;
+    for (std::size_t i = 0; i < m_entryColumns.size() && i < typed.size(); ++i)
+        if (m_entryColumns[i].carried)
+            members += (members.empty() ? "" : ", ") + jsonString(m_entryColumns[i].name) + ": " +
+                       jsonString(asking::echoedCell(typed[i]));
+    return members.empty() ? std::string() : "\"carried\": {" + members + "}";
+}
+
+std::string AnswerWriter::carriedText(const std::vector<std::string> &typed) const
+{
+    std::string lines;
+    for (std::size_t i = 0; i < m_entryColumns.size() && i < typed.size(); ++i)
+        if (m_entryColumns[i].carried)
+            lines += m_entryColumns[i].name + ": " + asking::echoedCell(typed[i]) + "\n";
+    return lines;
+}
+
+void AnswerWriter::writeJson(const std::vector<std::string> &typed, const Reply &reply)
 {
     // One answer alone, as before tables: its refusal is on standard error only.
     if (!m_many) {
@@ -151,12 +152,21 @@ void AnswerWriter::writeJson(const Reply &reply)
             m_out.put(Module1::readingsJson(*reply.described));
         return;
     }
-    const std::string object = reply.described ? Module1::readingsJson(*reply.described)
-                                               : "{\"error\": " + jsonString(reply.refusal) + "}";
+    const std::string carried = carriedJson(typed);
+    std::string object;
+    if (reply.described) {
+        object = Module1::readingsJson(*reply.described);
+        // The carried cells first, as the row has them before its readings.
+        if (!carried.empty())
+            object.insert(object.find('\n') + 1, "  " + carried + ",\n");
+    } else {
+        object = "{" + (carried.empty() ? "" : carried + ", ") +
+                 "\"error\": " + jsonString(reply.refusal) + "}";
+    }
     m_out.put(std::string(m_written ? ",\n" : "") + indented(object));
 }
 
-void AnswerWriter::writeText(const Reply &reply)
+void AnswerWriter::writeText(const std::vector<std::string> &typed, const Reply &reply)
 {
     if (!m_many) {
         if (reply.described)
@@ -165,7 +175,7 @@ void AnswerWriter::writeText(const Reply &reply)
     }
     const std::string text =
         reply.described ? Module1::copiedText(*reply.described) : "Error: " + reply.refusal + "\n";
-    m_out.put(std::string(m_written ? "\n" : "") + text);
+    m_out.put(std::string(m_written ? "\n" : "") + carriedText(typed) + text);
 }
 
 int AnswerWriter::finish()

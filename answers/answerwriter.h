@@ -28,13 +28,23 @@ namespace answers
 
 enum class AnswerFormat { Text, Json, Csv };
 
+// A column an entry is typed in: a quantity's, or one of a file's that is
+// carried through unread (a link's ID, a note), which each answer repeats:
+// in its place in the CSV, as "carried" in the JSON, a line in the text.
+struct EntryColumn {
+    std::string name;
+    bool carried = false;
+};
+
 class AnswerWriter
 {
 public:
-    // entryColumns: the names of the cells an entry is typed in, for the
-    // CSV's header. many: whether the answers are a table, not one answer.
-    AnswerWriter(AnswerFormat format, std::vector<std::string> entryColumns, bool many);
+    // entryColumns: the cells an entry is typed in. many: whether the
+    // answers are a table, not one answer.
+    AnswerWriter(AnswerFormat format, std::vector<EntryColumn> entryColumns, bool many);
 
+    // typed: the entry's cells, one a column, each echoed no longer than a
+    // value can be and with no control character (asking::echoedCell).
     // where names the entry in a line on standard error ("line 4").
     void write(const std::vector<std::string> &typed, const Reply &reply, const std::string &where);
     // Sends what is written so far on its way.
@@ -48,11 +58,15 @@ public:
 
 private:
     void writeCsv(const std::vector<std::string> &typed, const Reply &reply);
-    void writeJson(const Reply &reply);
-    void writeText(const Reply &reply);
+    void writeJson(const std::vector<std::string> &typed, const Reply &reply);
+    void writeText(const std::vector<std::string> &typed, const Reply &reply);
 
     AnswerFormat m_format;
-    std::vector<std::string> m_entryColumns;
+    // The carried cells of an entry: a JSON object's members, or text lines.
+    std::string carriedJson(const std::vector<std::string> &typed) const;
+    std::string carriedText(const std::vector<std::string> &typed) const;
+
+    std::vector<EntryColumn> m_entryColumns;
     std::size_t m_keyCount; // the readings' columns
     bool m_many;
     std::size_t m_written = 0; // answers so far

@@ -89,15 +89,6 @@ std::optional<std::vector<WrittenValue>> readParts(const std::vector<std::string
     return parts;
 }
 
-// "1,000,000"
-std::string withThousands(std::size_t count)
-{
-    std::string digits = std::to_string(count);
-    for (std::size_t at = digits.size(); at > 3; at -= 3)
-        digits.insert(at - 3, ",");
-    return digits;
-}
-
 bool beyond(const Decimal &value, const Decimal &stop, bool rising)
 {
     const int order = compare(value, stop);
@@ -105,20 +96,27 @@ bool beyond(const Decimal &value, const Decimal &stop, bool rising)
 }
 
 // How many entries from start to stop by step, both ends included where the
-// steps meet them; more than MaxRangeEntries where there are more.
+// steps meet them; more than MaxEntries where there are more.
 std::size_t entriesOf(const Decimal &start, const Decimal &stop, const Decimal &step)
 {
     const Decimal span = stop + -start;
     // A start at the stop is one entry, whatever the step.
     if (span.digits.empty())
         return 1;
-    const std::optional<double> spanValue = nearestDouble(span);
-    const std::optional<double> stepValue = nearestDouble(step);
+    // The span and the step moved by one power of ten, the step's, so that
+    // values past a double's range (1e400:2e400:1e399) still divide.
+    Decimal spanScaled = span;
+    Decimal stepScaled = step;
+    const long shift = step.exponent + long(step.digits.size());
+    spanScaled.exponent -= shift;
+    stepScaled.exponent -= shift;
+    const std::optional<double> spanValue = nearestDouble(spanScaled);
+    const std::optional<double> stepValue = nearestDouble(stepScaled);
     // The doubles give the count to within one.
     const double steps =
         spanValue && stepValue ? std::floor(*spanValue / *stepValue) : double(HUGE_VAL);
-    if (!(steps < double(MaxRangeEntries) + 2))
-        return MaxRangeEntries + 1;
+    if (!(steps < double(MaxEntries) + 2))
+        return MaxEntries + 1;
     // The estimate, made exact: the last step that does not pass the stop.
     std::size_t last = std::size_t(std::max(0.0, steps));
     const bool rising = !step.negative;
@@ -155,13 +153,21 @@ SweepRead readRange(std::vector<WrittenValue> parts, Quantity quantity)
             std::string("the range's step leads away from its stop: it must be ") +
             (span.negative ? "negative" : "positive"));
     const std::size_t count = entriesOf(start, stop, step);
-    if (count > MaxRangeEntries)
-        return SweepMaker::refused("the range gives more than " + withThousands(MaxRangeEntries) +
+    if (count > MaxEntries)
+        return SweepMaker::refused("the range gives more than " + withThousands(MaxEntries) +
                                    " entries");
     return SweepMaker::range(start, step, count,
                              oneUnit ? parts[2].unitText : baseUnitOf(quantity));
 }
 } // namespace
+
+std::string withThousands(std::size_t count)
+{
+    std::string digits = std::to_string(count);
+    for (std::size_t at = digits.size(); at > 3; at -= 3)
+        digits.insert(at - 3, ",");
+    return digits;
+}
 
 std::size_t Sweep::count() const
 {

@@ -20,8 +20,12 @@
 namespace answers
 {
 
-// More entries than this in one range are refused.
-constexpr std::size_t MaxRangeEntries = 1000000;
+// More entries than this, in one range or in every combination of the
+// options swept, are refused before any is answered.
+constexpr std::size_t MaxEntries = 1000000;
+
+// "1,000,000": a count as a message writes it.
+std::string withThousands(std::size_t count);
 
 struct SweepRead;
 SweepRead readSweep(const std::string &typed, asking::Quantity quantity);
@@ -50,7 +54,7 @@ struct SweepRead {
 
 // Refuses a list item or a range's value that the one reader of typed values
 // refuses (asking::readWritten), a step of zero or one that leads away from
-// the stop, and a range of more than MaxRangeEntries entries. Whether each
+// the stop, and a range of more than MaxEntries entries. Whether each
 // entry lies on the scale is for the entry to say.
 SweepRead readSweep(const std::string &typed, asking::Quantity quantity);
 

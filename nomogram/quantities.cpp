@@ -7,6 +7,8 @@
 #include "nomogram/readingtext.h"
 #include "nomogram/typedtext.h"
 
+#include <algorithm>
+
 namespace asking
 {
 
@@ -169,7 +171,7 @@ std::string columnOf(Quantity quantity)
 }
 
 std::optional<WrittenValue> readWritten(const std::string &typed, Quantity quantity,
-                                        std::string &problem)
+                                        std::string &problem, const ReadingRules &rules)
 {
     const std::string text = trimBlanks(typed);
     const int length = characters(text);
@@ -184,7 +186,10 @@ std::optional<WrittenValue> readWritten(const std::string &typed, Quantity quant
         return std::nullopt;
     }
     WrittenValue written;
-    const std::size_t taken = readDecimal(text, written.number);
+    std::string number = text;
+    if (rules.decimalComma)
+        std::replace(number.begin(), number.end(), ',', '.');
+    const std::size_t taken = readDecimal(number, written.number);
     written.unitText = trimBlanks(text.substr(taken));
     // A unit starts with no figure or point: "1.2.3" is no number in a unit.
     if (taken == 0 ||
@@ -193,7 +198,9 @@ std::optional<WrittenValue> readWritten(const std::string &typed, Quantity quant
         problem = quoted + " is not a number";
         return std::nullopt;
     }
-    written.unit = unitNamed(quantity, written.unitText);
+    written.unit = written.unitText.empty() && rules.unitWhenNone
+                       ? rules.unitWhenNone
+                       : unitNamed(quantity, written.unitText);
     if (!written.unit) {
         problem = quoted + " is not in " + unitList(quantity);
         return std::nullopt;
@@ -202,7 +209,7 @@ std::optional<WrittenValue> readWritten(const std::string &typed, Quantity quant
     return written;
 }
 
-TypedValue readTyped(const std::string &typed, Quantity quantity)
+TypedValue readTyped(const std::string &typed, Quantity quantity, const ReadingRules &rules)
 {
     const QuantityInfo &info = infoOf(quantity);
     TypedValue read;
@@ -211,7 +218,7 @@ TypedValue readTyped(const std::string &typed, Quantity quantity)
         read.empty = true;
         return read;
     }
-    const std::optional<WrittenValue> written = readWritten(text, quantity, read.problem);
+    const std::optional<WrittenValue> written = readWritten(text, quantity, read.problem, rules);
     if (!written)
         return read;
     Decimal toBase;
@@ -220,7 +227,8 @@ TypedValue readTyped(const std::string &typed, Quantity quantity)
     if (!value || !(*value >= info.law.low && *value <= info.law.high)) {
         // Converted, the value says why it is outside; typed in the base
         // unit, or too large or too small to hold, what was typed says it.
-        const bool asTyped = !value || written->unit == &info.units.front();
+        const bool asTyped =
+            !value || (written->unit == &info.units.front() && !rules.unitWhenNone);
         read.problem = asTyped ? quoteOf(text) + " is"
                                : "\"" + quoteOf(text) + "\" is " + echoOf(quantity, *value) + ",";
         read.problem += " outside " + rangeText(quantity);

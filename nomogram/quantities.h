@@ -68,6 +68,14 @@ std::string baseUnitOf(Quantity quantity);
 // dashes, "beamwidth-10db".
 std::string columnOf(Quantity quantity);
 
+// How a text is read where it was not typed into the program itself: a
+// cell of a spreadsheet that writes a decimal comma, under a header that
+// names the unit of cells written without one ("Diameter (cm)").
+struct ReadingRules {
+    bool decimalComma = false;          // a comma is the decimal point, as a point is
+    const Unit *unitWhenNone = nullptr; // the base unit where null
+};
+
 // A typed value as written, before it is converted: its number in the unit
 // written.
 struct WrittenValue {
@@ -84,7 +92,7 @@ struct WrittenValue {
 // ("\"abc\" is not a number"). Whether the value lies on its scale is for
 // readTyped to say.
 std::optional<WrittenValue> readWritten(const std::string &typed, Quantity quantity,
-                                        std::string &problem);
+                                        std::string &problem, const ReadingRules &rules = {});
 
 // What a typed text says of a quantity.
 struct TypedValue {
@@ -92,7 +100,7 @@ struct TypedValue {
     std::optional<double> value; // in the base unit, when it can be taken
     std::string problem;         // why not: "\"12 m\" is not in GHz, MHz, kHz or Hz"
 };
-TypedValue readTyped(const std::string &typed, Quantity quantity);
+TypedValue readTyped(const std::string &typed, Quantity quantity, const ReadingRules &rules = {});
 
 // A value in its base unit as it is written back: the shortest decimal that
 // reads as the same double, and the unit ("1.2276 GHz").

@@ -3,6 +3,7 @@
 
 #include "nomogram/setentry.h"
 
+#include "nomogram/decimalmark.h"
 #include "nomogram/readingtext.h"
 #include "nomogram/solver.h"
 #include "nomogram/typedtext.h"
@@ -63,9 +64,11 @@ CheckedEntry checkEntry(const TypedEntry &typed, int currentLower)
     CheckedEntry c;
     Asked asked;
     bool readable = true;
+    // Typed by a person whose numbers have a decimal comma, "1,2" is 1.2.
+    const ReadingRules rules{localeWritesDecimalComma(), nullptr};
     for (int i = 0; i < QuantityCount; ++i) {
         const auto q = Quantity(i);
-        const TypedValue read = readTyped(typed[std::size_t(i)], q);
+        const TypedValue read = readTyped(typed[std::size_t(i)], q, rules);
         if (!read.problem.empty()) {
             c.messages[std::size_t(i)] = std::string(infoOf(q).name) + ": " + read.problem;
             readable = false;

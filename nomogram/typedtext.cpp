@@ -8,19 +8,14 @@
 namespace asking
 {
 
-namespace
-{
-bool isContinuationByte(char c)
-{
-    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-} // namespace
-
 int characters(const std::string &text)
 {
+    // A byte that is no UTF-8 counts as one, as it is shown as one.
     int count = 0;
-    for (char c : text)
-        count += isContinuationByte(c) ? 0 : 1;
+    for (std::size_t i = 0; i < text.size(); ++count) {
+        const std::size_t length = utf8LengthAt(text, i);
+        i += length == 0 ? 1 : length;
+    }
     return count;
 }
 
@@ -60,20 +55,60 @@ bool sameIgnoringCase(const std::string &a, const char *b)
     return true;
 }
 
+std::size_t utf8LengthAt(const std::string &text, std::size_t i)
+{
+    const auto byte = [&text](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char lead = byte(i);
+    const std::size_t length = lead < 0x80                    ? 1
+                               : lead >= 0xC2 && lead <= 0xDF ? 2
+                               : lead >= 0xE0 && lead <= 0xEF ? 3
+                               : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                              : 0;
+    if (length == 0 || i + length > text.size())
+        return 0;
+    for (std::size_t k = 1; k < length; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+    // Overlong forms, surrogates and code points past U+10FFFF.
+    if ((lead == 0xE0 && byte(i + 1) < 0xA0) || (lead == 0xED && byte(i + 1) > 0x9F) ||
+        (lead == 0xF0 && byte(i + 1) < 0x90) || (lead == 0xF4 && byte(i + 1) > 0x8F))
+        return 0;
+    return length;
+}
+
+std::string visiblePrefix(const std::string &text, int count)
+{
+    std::string shown;
+    int taken = 0;
+    for (std::size_t i = 0; i < text.size() && taken < count; ++taken) {
+        const std::size_t length = utf8LengthAt(text, i);
+        const auto lead = static_cast<unsigned char>(text[i]);
+        // U+0080 to U+009F are C2 80 to C2 9F.
+        const bool control =
+            lead < 0x20 || lead == 0x7F ||
+            (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
+        if (length == 0 || control)
+            shown += "\ufffd";
+        else
+            shown.append(text, i, length);
+        i += length == 0 ? 1 : length;
+    }
+    return shown;
+}
+
 std::string quoteOf(const std::string &text)
 {
     constexpr int Shown = 15;
-    std::string shown;
-    int count = 0;
-    for (char c : text) {
-        if (!isContinuationByte(c) && ++count > Shown) {
-            shown += "\u2026";
-            break;
-        }
-        const auto byte = static_cast<unsigned char>(c);
-        shown += byte < 0x20 || byte == 0x7f ? std::string("\ufffd") : std::string(1, c);
-    }
-    return shown;
+    if (characters(text) <= Shown)
+        return visiblePrefix(text, Shown);
+    return visiblePrefix(text, Shown) + "\u2026";
+}
+
+std::string echoedCell(const std::string &text)
+{
+    if (characters(text) <= MaxTypedCharacters)
+        return visiblePrefix(text, MaxTypedCharacters);
+    return visiblePrefix(text, MaxTypedCharacters - 1) + "\u2026";
 }
 
 } // namespace asking

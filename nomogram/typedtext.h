@@ -8,6 +8,7 @@
 // no-break spaces a paste from a document brings), and quoted in a message
 // as a short copy with control characters made visible.
 
+#include <cstddef>
 #include <string>
 
 namespace asking
@@ -18,14 +19,29 @@ constexpr int MaxTypedCharacters = 32;
 
 std::string trimBlanks(const std::string &text);
 
-// Characters, not bytes, of UTF-8 text.
+// Characters, not bytes, of UTF-8 text; a byte that is no UTF-8 counts as one.
 int characters(const std::string &text);
 
 // Whether two names are the same but for the case of ASCII letters: how a
 // typed unit or a file's column name is matched.
 bool sameIgnoringCase(const std::string &a, const char *b);
 
-// At most 16 characters of the text, the last an ellipsis when it is longer.
+// The length of the UTF-8 sequence that starts at text[i], 0 where none
+// does (a stray or overlong byte, a surrogate, a code point past U+10FFFF).
+std::size_t utf8LengthAt(const std::string &text, std::size_t i);
+
+// The first count characters of the text, made safe to show: a control
+// character (C0, DEL or C1, which a terminal would obey) or a byte that is
+// no UTF-8 becomes U+FFFD.
+std::string visiblePrefix(const std::string &text, int count);
+
+// At most 16 characters of the text, the last an ellipsis when it is
+// longer, made safe to show: how a message quotes what was typed.
 std::string quoteOf(const std::string &text);
+
+// A cell of a file written back beside its answer: no longer than the
+// longest value the reader takes, the last character an ellipsis where it
+// is cut, made safe to show.
+std::string echoedCell(const std::string &text);
 
 } // namespace asking

@@ -145,9 +145,10 @@ run --input "$work/badquote.csv"
 check "text after a closing quote is that row's error" \
     test "$status" = 2 -- test "$(cat "$work/err")" = "dravicon: line 3: text after a quoted cell's closing quote"
 
-# --- The header names quantities only, each once.
-for header in "diameter,freq|the header names \"freq\", which is no quantity; it names each column as one of diameter, frequency, gain, beamwidth, beamwidth-10db, range, efficiency" \
-    "range,Range|the header names range twice"; do
+# --- The header names at least one quantity, and each once.
+for header in "freq,note|the header names no quantity; it names a column as one of diameter, frequency, gain, beamwidth, beamwidth-10db, range, efficiency (or as --help or the JSON keys name them)" \
+    "range,Range|the header names range twice" \
+    "Diameter (kg),frequency|the header writes diameter in \"kg\", which is not m, cm, mm, ft or in"; do
     IFS='|' read -r line want <<<"$header"
     printf '%s\n1,10\n' "$line" >"$work/header.csv"
     run --input "$work/header.csv" --csv
@@ -189,6 +190,8 @@ refusals=(
     "--frequency 1:1000001:1 --diameter 1|dravicon: --frequency: the range gives more than 1,000,000 entries"
     "--diameter 0:1e9:1e-9 --frequency 1|dravicon: --diameter: the range gives more than 1,000,000 entries"
     "--frequency 1:2 --diameter 1|dravicon: --frequency: a range is written start:stop:step, not with 2 values"
+    "--diameter 0.1:100:0.0001 --frequency 0.01:100:0.0001|dravicon: the options give more than 1,000,000 entries together; answer fewer at a time"
+    "--diameter 1 --frequency 1:2:0.0000000000000000000000000000000001|dravicon: --frequency: the range's value 3: 36 characters are too many (at most 32)"
     "--diameter 1,,2 --frequency 1|dravicon: --diameter: list item 2: \"\" is not a number"
     "--diameter 1,2 --frequency 1,x|dravicon: --frequency: list item 2: \"x\" is not a number"
     "--diameter 1:2:1ft --frequency 1,2m|dravicon: --frequency: list item 2: \"2m\" is not in GHz, MHz, kHz or Hz"
@@ -201,6 +204,12 @@ for entry in "${refusals[@]}"; do
     run "${argv[@]}"
     check "'$args' is refused: $want" test "$status" = 2 -- test ! -s "$work/out" -- test "$(cat "$work/err")" = "$want"
 done
+# A range beyond a double's reach is counted on its decimals: 11 entries,
+# each refused as off the scale.
+run --frequency 1e400:2e400:1e399 --diameter 1 --csv
+check "1e400:2e400:1e399 gives its 11 entries, each its own error" \
+    test "$status" = 2 -- test "$(tail -n +2 "$work/out" | wc -l)" = 11 -- \
+    test "$(grep -c 'outside 0.01 to 100 GHz' "$work/err")" = 11
 # 1,000,000 entries are taken: the refusal is the range's length, not its form.
 rows=$(env -u DISPLAY "$program" --frequency 1:1000000:1 --diameter 1 --csv 2>/dev/null | wc -l)
 check "a range of exactly 1,000,000 entries is answered" test "$rows" = 1000001
