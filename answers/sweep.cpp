@@ -157,7 +157,7 @@ SweepRead readRange(std::vector<WrittenValue> parts, Quantity quantity)
         return SweepMaker::refused("the range gives more than " + withThousands(MaxEntries) +
                                    " entries");
     return SweepMaker::range(start, step, count,
-                             oneUnit ? parts[2].unitText : baseUnitOf(quantity));
+                             oneUnit ? parts[2].unitText : std::string(baseUnitOf(quantity)));
 }
 } // namespace
 

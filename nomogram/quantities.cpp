@@ -160,7 +160,7 @@ std::string takesText(Quantity quantity)
     return takes;
 }
 
-std::string baseUnitOf(Quantity quantity)
+const char *baseUnitOf(Quantity quantity)
 {
     return infoOf(quantity).units.front().symbol;
 }

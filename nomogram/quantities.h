@@ -62,7 +62,7 @@ const Unit *unitNamed(Quantity quantity, const std::string &symbol);
 std::string unitList(Quantity quantity);
 
 // "GHz"
-std::string baseUnitOf(Quantity quantity);
+const char *baseUnitOf(Quantity quantity);
 
 // A quantity's name as a file's column writes it: its option without the
 // dashes, "beamwidth-10db".

@@ -48,7 +48,7 @@ std::string shortReading(const char *name, const std::optional<double> &value, c
 // A reading of the quantity as a slider's readout speaks it: three figures.
 std::string spokenReading(Quantity q, const std::optional<double> &value)
 {
-    return shortReading(infoOf(q).spoken, value, asking::baseUnitOf(q).c_str(), 3);
+    return shortReading(infoOf(q).spoken, value, asking::baseUnitOf(q), 3);
 }
 
 // The digits of a correctly rounded %e conversion, placed by its exponent.
@@ -124,15 +124,14 @@ std::string pointerText(const ScaleLaw &law, double x)
     else
         number = significant(*value, 3);
     return std::string(infoOf(law.measures).onScale) + ": " +
-           withUnit(number, asking::baseUnitOf(law.measures).c_str());
+           withUnit(number, asking::baseUnitOf(law.measures));
 }
 
 std::string upperSliderText(const Readings &r)
 {
     return spokenReading(Quantity::Beamwidth3dB, r.beamwidth3dB) + ", " +
            spokenReading(Quantity::Beamwidth10dB, r.beamwidth10dB) + ", " +
-           shortReading("gain at 100 %", r.gainAt100, asking::baseUnitOf(Quantity::Gain).c_str(),
-                        3);
+           shortReading("gain at 100 %", r.gainAt100, asking::baseUnitOf(Quantity::Gain), 3);
 }
 
 std::string lowerSliderText(const Readings &r)

@@ -3,7 +3,9 @@
 
 #include "nomogram/typedtext.h"
 
+#include <algorithm>
 #include <cctype>
+#include <string_view>
 
 namespace asking
 {
@@ -21,19 +23,20 @@ int characters(const std::string &text)
 
 std::string trimBlanks(const std::string &text)
 {
-    static const char *const blanks[] = {" ", "\t", "\u00a0", "\u202f"};
+    static constexpr std::string_view blanks[] = {" ", "\t", "\u00a0", "\u202f"};
+    const std::string_view whole(text);
     std::size_t first = 0;
     std::size_t last = text.size();
     for (bool trimmed = true; trimmed;) {
         trimmed = false;
-        for (const char *blank : blanks) {
-            const std::string b(blank);
-            if (last - first >= b.size() && text.compare(first, b.size(), b) == 0) {
-                first += b.size();
+        for (const std::string_view blank : blanks) {
+            if (last - first >= blank.size() && whole.substr(first, blank.size()) == blank) {
+                first += blank.size();
                 trimmed = true;
             }
-            if (last - first >= b.size() && text.compare(last - b.size(), b.size(), b) == 0) {
-                last -= b.size();
+            if (last - first >= blank.size() &&
+                whole.substr(last - blank.size(), blank.size()) == blank) {
+                last -= blank.size();
                 trimmed = true;
             }
         }
@@ -106,6 +109,10 @@ std::string quoteOf(const std::string &text)
 
 std::string echoedCell(const std::string &text)
 {
+    // Most cells are short and printable ASCII: as they are.
+    if (text.size() <= std::size_t(MaxTypedCharacters) &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; }))
+        return text;
     if (characters(text) <= MaxTypedCharacters)
         return visiblePrefix(text, MaxTypedCharacters);
     return visiblePrefix(text, MaxTypedCharacters - 1) + "\u2026";
