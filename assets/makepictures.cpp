@@ -13,6 +13,8 @@
 // recorded once both as a QPainterPath and as SVG path data, so the PNGs and
 // the SVG cannot drift apart.
 
+#include "shell/pagetexts.h"
+
 #include <QDir>
 #include <QFont>
 #include <QFontInfo>
@@ -266,6 +268,14 @@ void line(QPainter &p, const QString &text, double centreOrLeft, double y, bool 
 
 // Black serif text on white, centred lines. The box shows all of it but a
 // pixel at the right and bottom edges, so the text keeps a margin on all sides.
+template <std::size_t N> QStringList linesOf(const char *const (&texts)[N])
+{
+    QStringList lines;
+    for (const char *text : texts)
+        lines << QString::fromUtf8(text);
+    return lines;
+}
+
 QImage instructions()
 {
     QImage image(430, 277, QImage::Format_RGB32);
@@ -276,23 +286,11 @@ QImage instructions()
     const double centre = 214.0, widest = 400.0;
 
     p.setFont(font("Liberation Serif", 24, true));
-    line(p, QStringLiteral("DRAVICON"), centre, 38, true, widest);
+    line(p, QString::fromUtf8(pagetexts::InstructionsTitle), centre, 38, true, widest);
     p.fillRect(QRectF(centre - 60, 49, 120, 1), Qt::black);
 
-    const QStringList upper = {
-        QStringLiteral("The upper nomogram relates the diameter and the frequency"),
-        QStringLiteral("of a dish antenna to its gain and beamwidth, for a range of"),
-        QStringLiteral("aperture efficiencies. Set two quantities against each other,"),
-        QStringLiteral("for example the diameter against the frequency, with the upper"),
-        QStringLiteral("slider, and read the matching gain and beamwidth."),
-    };
-    const QStringList lower = {
-        QStringLiteral("The lower nomogram relates the diameter and the frequency"),
-        QStringLiteral("to the far-field distance: the range from the antenna at"),
-        QStringLiteral("which its beam is properly formed. Set the diameter against"),
-        QStringLiteral("the frequency with the lower slider, and read the matching"),
-        QStringLiteral("far-field distance."),
-    };
+    const QStringList upper = linesOf(pagetexts::InstructionsUpper);
+    const QStringList lower = linesOf(pagetexts::InstructionsLower);
     p.setFont(font("Liberation Serif", 15));
     const double step = 18.0;
     double y = 80.0;
@@ -344,10 +342,10 @@ QImage company()
 
     p.setPen(Qt::white);
     p.setFont(font("Liberation Sans", 46, true, true));
-    line(p, QStringLiteral("TOVRIN"), left - 2, 62, false, 250);
+    line(p, QString::fromUtf8(pagetexts::CompanyName), left - 2, 62, false, 250);
     p.setPen(LightGreen);
     p.setFont(font("Liberation Sans", 17, false, true));
-    line(p, QStringLiteral("Dish antennas"), left, 90, false, 250);
+    line(p, QString::fromUtf8(pagetexts::CompanyTrade), left, 90, false, 250);
 
     // Products.
     auto heading = [&](const QString &text, double y) {
@@ -356,14 +354,8 @@ QImage company()
         line(p, text, left, y, false, shown - left);
         p.fillRect(QRectF(left, y + 6, shown - left, 1), QColor(160, 210, 160));
     };
-    heading(QStringLiteral("Products"), 148);
-    const QStringList products = {
-        QStringLiteral("Prime-focus and offset dishes, 0.6 m to 16 m"),
-        QStringLiteral("Cassegrain and Gregorian reflector systems"),
-        QStringLiteral("Feed horns, polarisers and orthomode transducers"),
-        QStringLiteral("Elevation-over-azimuth mounts and radomes"),
-        QStringLiteral("Antenna range measurement and alignment"),
-    };
+    heading(QString::fromUtf8(pagetexts::ProductsHeading), 148);
+    const QStringList products = linesOf(pagetexts::Products);
     p.setFont(font("Liberation Sans", 14));
     double y = 174.0;
     for (const QString &text : products) {
@@ -374,13 +366,12 @@ QImage company()
     }
 
     // Contact details.
-    heading(QStringLiteral("Contact"), 298);
-    const QStringList labels = {QStringLiteral("Works"), QString(), QStringLiteral("Telephone"),
-                                QStringLiteral("E-mail"), QStringLiteral("Web")};
-    const QStringList values = {QStringLiteral("Tovrin Antenna Works"),
-                                QStringLiteral("27 Reflector Lane, Northbridge"),
-                                QStringLiteral("555-0142"), QStringLiteral("sales@tovrin.example"),
-                                QStringLiteral("www.tovrin.example")};
+    heading(QString::fromUtf8(pagetexts::ContactHeading), 298);
+    QStringList labels, values;
+    for (const pagetexts::ContactLine &contact : pagetexts::Contact) {
+        labels << QString::fromUtf8(contact.label);
+        values << QString::fromUtf8(contact.value);
+    }
     y = 324.0;
     for (int i = 0; i < labels.size(); ++i) {
         p.setFont(font("Liberation Sans", 14));
@@ -397,11 +388,8 @@ QImage company()
                QColor(236, 250, 236));
     p.setPen(DarkGreen);
     p.setFont(font("Liberation Sans", 14, true));
-    line(p, QStringLiteral("Bands"), 490, 148, false, 150);
-    const QStringList bands = {QStringLiteral("L   1 - 2 GHz"),   QStringLiteral("S   2 - 4 GHz"),
-                               QStringLiteral("C   4 - 8 GHz"),   QStringLiteral("X   8 - 12 GHz"),
-                               QStringLiteral("Ku  12 - 18 GHz"), QStringLiteral("K   18 - 27 GHz"),
-                               QStringLiteral("Ka  27 - 40 GHz")};
+    line(p, QString::fromUtf8(pagetexts::BandsHeading), 490, 148, false, 150);
+    const QStringList bands = linesOf(pagetexts::Bands);
     p.setPen(Ink);
     p.setFont(font("Liberation Sans", 13));
     y = 174.0;
@@ -415,8 +403,7 @@ QImage company()
     p.fillRect(QRectF(0, foot, image.width(), 34), DarkGreen);
     p.setPen(Qt::white);
     p.setFont(font("Liberation Sans", 13, false, true));
-    line(p, QStringLiteral("Makers of Dravicon, slide-rule nomograms for dish antennas"), left,
-         foot + 22, false, shown - left);
+    line(p, QString::fromUtf8(pagetexts::CompanyFooter), left, foot + 22, false, shown - left);
     return image;
 }
 

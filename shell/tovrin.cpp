@@ -4,6 +4,7 @@
 #include "shell/tovrin.h"
 
 #include "nomogram/sliders.h"
+#include "shell/pagespeech.h"
 #include "shell/version.h"
 
 #include <memory>
@@ -80,17 +81,8 @@ Tovrin::Tovrin()
                              "Two slide rule nomograms. The upper one gives beamwidth and gain "
                              "from diameter, frequency and efficiency, the lower one the "
                              "far field range from diameter and frequency.");
-    picPICK.setAccessibleText(
-        "Instructions page",
-        "The upper nomogram relates the diameter and the frequency of a dish antenna to its gain "
-        "and beamwidth, for a range of aperture efficiencies. Set the diameter against the "
-        "frequency with the upper slider and read the matching gain and beamwidth. The lower "
-        "nomogram relates the diameter and the frequency to the far field distance, the range at "
-        "which the beam is properly formed. Set the diameter against the frequency with the lower "
-        "slider and read the matching far field distance.");
-    picPICJ.setAccessibleText("Company information page",
-                              "The maker's name, products and contact details. Tovrin, dish "
-                              "antennas, tovrin.example.");
+    picPICK.setAccessibleText("Instructions page", pagespeech::instructions());
+    picPICJ.setAccessibleText("Company information page", pagespeech::company());
     cmdInstr.setAccessibleText("Instructions", "Shows the instructions page.");
     cmdInfo.setAccessibleText("Company Info", "Shows the company information page.");
     cmdNomogram.setAccessibleText("Nomogram", "Shows the nomogram page.");

@@ -104,6 +104,47 @@ private slots:
         QCOMPARE(nameOf(w.lblBreak), QStringLiteral("Separator"));
     }
 
+    // The picture pages give a screen reader what the pictures show, in the
+    // order they show it, worded to be spoken: no hyphen between letters.
+    void picturePagesSayTheirWords_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QByteArrayList>("inOrder"); // as the picture shows them, top to bottom
+        QTest::newRow("company") << "picPICJ"
+                                 << QByteArrayList{"Tovrin",
+                                                   "Dish antennas",
+                                                   "Prime focus and offset dishes, 0.6 m to 16 m",
+                                                   "Antenna range measurement and alignment",
+                                                   "Works: Tovrin Antenna Works",
+                                                   "27 Reflector Lane, Northbridge",
+                                                   "Telephone: 555-0142",
+                                                   "E mail: sales@tovrin.example",
+                                                   "Web: www.tovrin.example",
+                                                   "Makers of Dravicon"};
+        QTest::newRow("instructions")
+            << "picPICK"
+            << QByteArrayList{"The upper nomogram relates the diameter and the frequency of a dish",
+                              "Set two quantities against each other",
+                              "read the matching gain and beamwidth.", "to the far field distance",
+                              "read the matching far field distance."};
+    }
+    void picturePagesSayTheirWords()
+    {
+        QFETCH(QString, page);
+        QFETCH(QByteArrayList, inOrder);
+        Tovrin &w = Module1::tovrin();
+        const QString description = descriptionOf(*byName(w, page));
+        qsizetype from = 0;
+        for (const QByteArray &utf8 : inOrder) {
+            const QString words = QString::fromUtf8(utf8);
+            const qsizetype at = description.indexOf(words, from);
+            QVERIFY2(at >= 0, qPrintable(words + QStringLiteral(" / ") + description));
+            from = at + words.size();
+        }
+        QVERIFY2(!description.contains(QRegularExpression(QStringLiteral("[A-Za-z]-[A-Za-z]"))),
+                 qPrintable(description));
+    }
+
     void descriptionsTellWhatMoves_data()
     {
         QTest::addColumn<QString>("strip");
