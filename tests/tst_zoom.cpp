@@ -107,7 +107,7 @@ Opened popupText(Popup popup)
     switch (popup) {
     case Popup::Tooltip: {
         QWidget *strip = w.picPICA.widget();
-        const QPointF at((4600 + w.picPICA.Left()) / 15.0 * toolkit::zoom() - strip->x(),
+        const QPointF at((4600 + w.picPICA.Left()) / 15.0 * w.form.zoom() - strip->x(),
                          strip->height() / 2.0);
         QMouseEvent move(QEvent::MouseMove, at, strip->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
@@ -379,6 +379,53 @@ private slots:
         }
     }
 
+    void controlsOnWholePixelsOfActualSize_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("67 %") << 67;
+        QTest::newRow("150 %") << 150;
+        QTest::newRow("250 %") << 250;
+    }
+    // Zoomed, a control covers the whole pixels it covers at 100 % as a
+    // screen of that ratio scales them: each of its edges in its container
+    // is its edge at 100 % times the zoom, to the pixel, never its place in
+    // twips scaled and rounded once. A strip without a frame stands on its
+    // nearest device pixel instead, and a label sized to its caption is only
+    // placed so.
+    void controlsOnWholePixelsOfActualSize()
+    {
+        QFETCH(int, percent);
+        Tovrin &w = Module1::tovrin();
+        const double z = percent / 100.0;
+        const auto zoomed = [z](int pixels) { return int(std::lround(pixels * z)); };
+        std::map<QWidget *, QRect> atActualSize;
+        for (QWidget *widget : w.form.widget()->findChildren<QWidget *>())
+            if (toolkit::Control::of(widget) && !dynamic_cast<toolkit::RetainedView *>(widget))
+                atActualSize[widget] = widget->geometry();
+        QVERIFY(atActualSize.size() >= 10);
+        Module1::zoomTo(w.form, percent);
+        for (const auto &[widget, was] : atActualSize) {
+            const QRect now = widget->geometry();
+            const auto *label = dynamic_cast<const toolkit::Label *>(toolkit::Control::of(widget));
+            const QPoint corner(zoomed(was.left()), zoomed(was.top()));
+            const QSize size = label && label->autoSize()
+                                   ? now.size()
+                                   : QSize(zoomed(was.right() + 1) - corner.x(),
+                                           zoomed(was.bottom() + 1) - corner.y());
+            QVERIFY2(now == QRect(corner, size),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 from %6,%7 %8x%9")
+                                    .arg(widget->objectName())
+                                    .arg(now.x())
+                                    .arg(now.y())
+                                    .arg(now.width())
+                                    .arg(now.height())
+                                    .arg(was.x())
+                                    .arg(was.y())
+                                    .arg(was.width())
+                                    .arg(was.height())));
+        }
+    }
+
     void slidersPartsGrow_data() { wholeWindowGrows_data(); }
     // Each slider's arrow buttons and thumb, where a click takes them, are as
     // much larger as the slider is: the style's own measures follow the zoom.
@@ -551,9 +598,8 @@ private slots:
         QTest::qWait(50);
         const QImage zoomed = testsupport::grabWindow();
         Module1::Unload();
-        toolkit::setZoomPercent(asked);
-        Tovrin &w = testsupport::startProgram();
-        QCOMPARE(toolkit::zoomPercent(), made);
+        Tovrin &w = testsupport::startProgram(asked);
+        QCOMPARE(w.form.zoomPercent(), made);
         QTest::qWait(50);
         QCOMPARE(testsupport::grabWindow().size(), zoomed.size());
         QVERIFY(testsupport::grabWindow() == zoomed);
