@@ -32,7 +32,7 @@ void zoomTo(toolkit::Form &form, int percent)
     if (percent == form.zoomPercent())
         return;
     form.setZoom(percent);
-    toolkit::announce(form.widget(), zoomText(percent));
+    toolkit::announce(form, zoomText(percent));
 }
 
 std::vector<toolkit::PageCommand> zoomCommands(toolkit::Form &form)

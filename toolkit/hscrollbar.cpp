@@ -3,6 +3,7 @@
 
 #include "toolkit/hscrollbar.h"
 
+#include "toolkit/announcing.h"
 #include "toolkit/events.h"
 #include "toolkit/faults.h"
 #include "toolkit/screenreader.h"
