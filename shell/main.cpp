@@ -12,9 +12,9 @@ namespace Module1
 
 // Everything is drawn while the window is still hidden; by the time it shows,
 // the sliders have put the sliding strips in their start-up places.
-void MAIN()
+void MAIN(int zoomPercent)
 {
-    Load(); // a failure here has no handler yet: it ends the program
+    Load(zoomPercent); // a failure here has no handler yet: it ends the program
     MSG = "";
     Procedure statement("Error in MAIN()", MSG);
     Tovrin &w = tovrin();

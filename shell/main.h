@@ -6,14 +6,16 @@
 // The procedures of Module1 that start the program (see nomogram/module1.h
 // for the shared variables and the drawing procedures).
 //
-//   MAIN     loads the window, fills the date, draws the scales and sets the
-//            sliders (shell/main.cpp)
+//   MAIN     loads the window, at a zoom (--zoom) or actual size, fills the
+//            date, draws the scales and sets the sliders (shell/main.cpp)
 //   head     builds the date text (shell/head.cpp)
+
+#include "toolkit/zoom.h"
 
 namespace Module1
 {
 
-void MAIN();
+void MAIN(int zoomPercent = toolkit::ActualSize);
 void head();
 
 } // namespace Module1

@@ -7,7 +7,6 @@
 #include "shell/tovrin.h"
 #include "toolkit/application.h"
 #include "toolkit/events.h"
-#include "toolkit/zoom.h"
 
 int main(int argc, char **argv)
 {
@@ -17,10 +16,9 @@ int main(int argc, char **argv)
     if (commandLine.status >= 0)
         return commandLine.status;
     toolkit::Application application(commandLine.qt, Module1::ApplicationTitle);
-    // The window is made at the zoom asked for: nothing is placed twice.
-    toolkit::setZoomPercent(commandLine.zoom);
     try {
-        Module1::MAIN();
+        // The window is made at the zoom asked for: nothing is placed twice.
+        Module1::MAIN(commandLine.zoom);
     } catch (const toolkit::RuntimeError &error) {
         // A failure of MAIN's own handler: nothing is left to report it.
         toolkit::endProgram(error);

@@ -53,14 +53,14 @@ PictureBox::Style nomogramPage()
 }
 } // namespace
 
-TovrinFrame::TovrinFrame()
-    : form({WindowCaption, {1080, 450, 9900, 7620}, WindowGreen, ":/assets/icon.png"}),
+TovrinFrame::TovrinFrame(int zoomPercent)
+    : form({WindowCaption, {1080, 450, 9900, 7620}, WindowGreen, ":/assets/icon.png", zoomPercent}),
       picPIC(form, "picPIC", {240, 200, 9500, 7000}, nomogramPage())
 {
 }
 
-Tovrin::Tovrin()
-    : NomogramPanel(picPIC),
+Tovrin::Tovrin(int zoomPercent)
+    : TovrinFrame(zoomPercent), NomogramPanel(picPIC),
       picPICK(form, "picPICK", {1740, 2000, 6500, 4200}, page(":/assets/instructions.png")),
       picPICJ(form, "picPICJ", {1490, 300, 7000, 6800}, page(":/assets/company.png")),
       cmdInstr(form, "cmdInstr", {2160, 7280, 1300, 300}, "Instructions", WindowGreen),
@@ -123,9 +123,9 @@ void Tovrin::cmdNomogram_Click()
     cmdInstr.setVisible(true);
 }
 
-void Load()
+void Load(int zoomPercent)
 {
-    s_window = std::make_unique<Tovrin>();
+    s_window = std::make_unique<Tovrin>(zoomPercent);
 }
 
 void Unload()

@@ -22,7 +22,7 @@ namespace Module1
 
 // The frame comes first so that the panel's contents can be placed in it.
 struct TovrinFrame {
-    TovrinFrame();
+    explicit TovrinFrame(int zoomPercent);
     toolkit::Form form;
     toolkit::PictureBox picPIC;
 };
@@ -30,7 +30,7 @@ struct TovrinFrame {
 class Tovrin : public TovrinFrame, public NomogramPanel
 {
 public:
-    Tovrin();
+    explicit Tovrin(int zoomPercent = toolkit::ActualSize);
 
     toolkit::PictureBox picPICK;
     toolkit::PictureBox picPICJ;
@@ -49,8 +49,8 @@ public:
     Readouts readouts{*this};
 };
 
-// Creates the window and all its controls, hidden.
-void Load();
+// Creates the window and all its controls, hidden, at a zoom step.
+void Load(int zoomPercent = toolkit::ActualSize);
 // Destroys the window; the next Load starts afresh.
 void Unload();
 bool Loaded();

@@ -22,17 +22,17 @@ std::string zoomText(int percent)
 
 bool canZoomIn(const toolkit::Form &form)
 {
-    const int next = toolkit::zoomStepIn(toolkit::zoomPercent());
+    const int next = toolkit::zoomStepIn(form.zoomPercent());
     return next != 0 && form.fitsAt(next);
 }
 } // namespace
 
 void zoomTo(toolkit::Form &form, int percent)
 {
-    if (percent == toolkit::zoomPercent())
+    if (percent == form.zoomPercent())
         return;
     form.setZoom(percent);
-    toolkit::announce(form.widget(), zoomText(percent));
+    toolkit::announce(form, zoomText(percent));
 }
 
 std::vector<toolkit::PageCommand> zoomCommands(toolkit::Form &form)
@@ -42,15 +42,15 @@ std::vector<toolkit::PageCommand> zoomCommands(toolkit::Form &form)
              [f] {
                  // The screen may have changed since the command was offered.
                  if (canZoomIn(*f))
-                     zoomTo(*f, toolkit::zoomStepIn(toolkit::zoomPercent()));
+                     zoomTo(*f, toolkit::zoomStepIn(f->zoomPercent()));
              },
              1, [f] { return canZoomIn(*f); }},
             {"Zoom Out", toolkit::StandardKey::ZoomOut, "",
              [f] {
-                 if (const int next = toolkit::zoomStepOut(toolkit::zoomPercent()))
+                 if (const int next = toolkit::zoomStepOut(f->zoomPercent()))
                      zoomTo(*f, next);
              },
-             -1, [] { return toolkit::zoomStepOut(toolkit::zoomPercent()) != 0; }},
+             -1, [f] { return toolkit::zoomStepOut(f->zoomPercent()) != 0; }},
             {"Actual Size", toolkit::StandardKey::None, "Ctrl+0",
              [f] { zoomTo(*f, toolkit::ActualSize); }}};
 }

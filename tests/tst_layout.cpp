@@ -146,11 +146,12 @@ private slots:
         w.scrSCROLL2.setValue(upper);
         const QImage panel = w.picPIC.clientArea()->grab().toImage();
         const double r = panel.devicePixelRatio();
-        const int column = device(shellcheck::control(w, mark)->widget()->x(), r);
+        const toolkit::Control *control = shellcheck::control(w, mark);
+        const int column = device(control->widget()->x(), r);
         // The mark's edges at whole logical pixels, a strip's top edge at the
         // nearest device pixel.
-        const int from = device(toolkit::toPixels(top), r);
-        const int to = shownTo == bottom ? device(toolkit::toPixels(bottom), r)
+        const int from = device(toolkit::toPixels(top, control->zoom()), r);
+        const int to = shownTo == bottom ? device(toolkit::toPixels(bottom, control->zoom()), r)
                                          : device(shownTo / toolkit::TwipsPerPixel, r);
         for (int y = from - 5 * int(r); y < to + 5 * int(r); ++y) {
             const bool purple = shellcheck::at(panel, column, y) == Purple;

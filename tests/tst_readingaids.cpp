@@ -38,7 +38,7 @@ using PictureBoxMember = toolkit::PictureBox Module1::NomogramPanel::*;
 void pointAt(const toolkit::PictureBox &strip, double x)
 {
     QWidget *widget = strip.widget();
-    const QPointF local((x + strip.Left()) / 15.0 * toolkit::zoom() - widget->x(),
+    const QPointF local((x + strip.Left()) / 15.0 * strip.zoom() - widget->x(),
                         widget->height() / 2.0);
     QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "shell/zoomcommands.h"
+#include "support/lettering.h"
 #include "support/pagecommands.h"
 #include "support/proof.h"
 #include "support/testsupport.h"
@@ -107,7 +108,7 @@ Opened popupText(Popup popup)
     switch (popup) {
     case Popup::Tooltip: {
         QWidget *strip = w.picPICA.widget();
-        const QPointF at((4600 + w.picPICA.Left()) / 15.0 * toolkit::zoom() - strip->x(),
+        const QPointF at((4600 + w.picPICA.Left()) / 15.0 * w.form.zoom() - strip->x(),
                          strip->height() / 2.0);
         QMouseEvent move(QEvent::MouseMove, at, strip->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                          Qt::NoModifier);
@@ -157,49 +158,6 @@ Opened popupText(Popup popup)
     return shown;
 }
 
-// Far from the ground: a letter's ink rather than a button's shading.
-bool far(QRgb pixel, QRgb ground)
-{
-    return std::abs(qRed(pixel) - qRed(ground)) + std::abs(qGreen(pixel) - qGreen(ground)) +
-               std::abs(qBlue(pixel) - qBlue(ground)) >
-           150;
-}
-
-// The box of what a widget shows far from its most common colour, inside a
-// margin that leaves a button's bevel out: the lettering.
-QRect lettering(const QImage &shown, int margin, bool black)
-{
-    std::map<QRgb, int> counts;
-    for (int y = 0; y < shown.height(); ++y)
-        for (int x = 0; x < shown.width(); ++x)
-            ++counts[shown.pixel(x, y)];
-    QRgb common = 0;
-    int most = 0;
-    for (const auto &[colour, count] : counts) {
-        if (count > most) {
-            most = count;
-            common = colour;
-        }
-    }
-    QRect box;
-    for (int y = margin; y < shown.height() - margin; ++y)
-        for (int x = margin; x < shown.width() - margin; ++x)
-            if (black ? qGray(shown.pixel(x, y)) < 64 : far(shown.pixel(x, y), common))
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-// A button's bevel and shading are left out, and its black letters taken;
-// a label is taken whole.
-bool isButton(const QWidget *widget)
-{
-    return qobject_cast<const QPushButton *>(widget);
-}
-int margin(const QWidget *widget, double zoom)
-{
-    return isButton(widget) ? int(std::lround(5 * zoom)) : 0;
-}
-
 // The labels and buttons of the window, by name.
 std::map<QString, QWidget *> letteredControls()
 {
@@ -217,11 +175,11 @@ void popupGrows(Popup popup, int percent)
 {
     const int frame = 2;
     const Opened before = popupText(popup);
-    const QRect was = lettering(before.text, frame, false);
+    const QRect was = lettering::inkBox(before.text, frame, false);
     QVERIFY(!was.isEmpty());
     Module1::zoomTo(Module1::tovrin().form, percent);
     const Opened after = popupText(popup);
-    const QRect now = lettering(after.text, frame, false);
+    const QRect now = lettering::inkBox(after.text, frame, false);
     const double z = percent / 100.0;
     QVERIFY2(std::abs(now.width() - was.width() * z) <= 2 + z &&
                  std::abs(now.height() - was.height() * z) <= 2 + z,
@@ -334,7 +292,8 @@ private slots:
         std::map<QString, QRect> letters;
         for (const auto &[name, widget] : letteredControls())
             letters[name] =
-                lettering(widget->grab().toImage(), margin(widget, 1), isButton(widget));
+                lettering::inkBox(widget->grab().toImage(), lettering::bevelMargin(widget, 1),
+                                  lettering::isButton(widget));
 
         Module1::zoomTo(w.form, percent);
         QCOMPARE(form->size(),
@@ -352,11 +311,11 @@ private slots:
                     .arg(was.y())
                     .arg(was.width())
                     .arg(was.height());
-            const double edge = 1 + z / 2;
-            QVERIFY2(std::abs(now.left() - was.left() * z) <= edge &&
-                         std::abs(now.top() - was.top() * z) <= edge &&
-                         std::abs(now.right() + 1 - (was.right() + 1) * z) <= 2 * edge &&
-                         std::abs(now.bottom() + 1 - (was.bottom() + 1) * z) <= 2 * edge,
+            const double slack = 1 + z / 2;
+            QVERIFY2(std::abs(now.left() - was.left() * z) <= slack &&
+                         std::abs(now.top() - was.top() * z) <= slack &&
+                         std::abs(now.right() + 1 - (was.right() + 1) * z) <= 2 * slack &&
+                         std::abs(now.bottom() + 1 - (was.bottom() + 1) * z) <= 2 * slack,
                      qPrintable(name));
         }
         // Letters of a few pixels below 100 % are too blurred to measure.
@@ -367,13 +326,61 @@ private slots:
             if (was.isEmpty()) // a bar, not lettered
                 continue;
             const QRect now =
-                lettering(widget->grab().toImage(), margin(widget, z), isButton(widget));
+                lettering::inkBox(widget->grab().toImage(), lettering::bevelMargin(widget, z),
+                                  lettering::isButton(widget));
             QVERIFY2(std::abs(now.width() - was.width() * z) <= 2 + z &&
                          std::abs(now.height() - was.height() * z) <= 2 + z,
                      qPrintable(QStringLiteral("%1: %2x%3 from %4x%5")
                                     .arg(name)
                                     .arg(now.width())
                                     .arg(now.height())
+                                    .arg(was.width())
+                                    .arg(was.height())));
+        }
+    }
+
+    void controlsOnWholePixelsOfActualSize_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("67 %") << 67;
+        QTest::newRow("150 %") << 150;
+        QTest::newRow("250 %") << 250;
+    }
+    // Zoomed, a control covers the whole pixels it covers at 100 % as a
+    // screen of that ratio scales them: each of its edges in its container
+    // is its edge at 100 % times the zoom, to the pixel, never its place in
+    // twips scaled and rounded once. A strip without a frame stands on its
+    // nearest device pixel instead, and a label sized to its caption is only
+    // placed so.
+    void controlsOnWholePixelsOfActualSize()
+    {
+        QFETCH(int, percent);
+        Tovrin &w = Module1::tovrin();
+        const double z = percent / 100.0;
+        const auto zoomed = [z](int pixels) { return int(std::lround(pixels * z)); };
+        std::map<QWidget *, QRect> atActualSize;
+        for (QWidget *widget : w.form.widget()->findChildren<QWidget *>())
+            if (toolkit::Control::of(widget) && !dynamic_cast<toolkit::RetainedView *>(widget))
+                atActualSize[widget] = widget->geometry();
+        QVERIFY(atActualSize.size() >= 10);
+        Module1::zoomTo(w.form, percent);
+        for (const auto &[widget, was] : atActualSize) {
+            const QRect now = widget->geometry();
+            const auto *label = dynamic_cast<const toolkit::Label *>(toolkit::Control::of(widget));
+            const QPoint corner(zoomed(was.left()), zoomed(was.top()));
+            const QSize size = label && label->autoSize()
+                                   ? now.size()
+                                   : QSize(zoomed(was.right() + 1) - corner.x(),
+                                           zoomed(was.bottom() + 1) - corner.y());
+            QVERIFY2(now == QRect(corner, size),
+                     qPrintable(QStringLiteral("%1: %2,%3 %4x%5 from %6,%7 %8x%9")
+                                    .arg(widget->objectName())
+                                    .arg(now.x())
+                                    .arg(now.y())
+                                    .arg(now.width())
+                                    .arg(now.height())
+                                    .arg(was.x())
+                                    .arg(was.y())
                                     .arg(was.width())
                                     .arg(was.height())));
         }
@@ -417,10 +424,10 @@ private slots:
         press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QCOMPARE(form->width(), int(std::lround(size.width() * 0.9)));
-        QWheelEvent away(QPointF(300, 200), form->mapToGlobal(QPointF(300, 200)), QPoint(),
-                         QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
-                         false);
-        QApplication::sendEvent(Module1::tovrin().picPIC.clientArea(), &away);
+        QWheelEvent towards(QPointF(300, 200), form->mapToGlobal(QPointF(300, 200)), QPoint(),
+                            QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                            false);
+        QApplication::sendEvent(Module1::tovrin().picPIC.clientArea(), &towards);
         QCOMPARE(form->width(), int(std::lround(size.width() * 0.75)));
         press(QKeySequence(Qt::CTRL | Qt::Key_0));
         QCOMPARE(form->size(), size);
@@ -551,9 +558,8 @@ private slots:
         QTest::qWait(50);
         const QImage zoomed = testsupport::grabWindow();
         Module1::Unload();
-        toolkit::setZoomPercent(asked);
-        Tovrin &w = testsupport::startProgram();
-        QCOMPARE(toolkit::zoomPercent(), made);
+        Tovrin &w = testsupport::startProgram(asked);
+        QCOMPARE(w.form.zoomPercent(), made);
         QTest::qWait(50);
         QCOMPARE(testsupport::grabWindow().size(), zoomed.size());
         QVERIFY(testsupport::grabWindow() == zoomed);
@@ -598,17 +604,17 @@ private slots:
         QAction *zoomIn = pageAction(QStringLiteral("Zoom In"));
         QVERIFY(zoomIn);
         QVERIFY(zoomIn->isEnabled());
-        QWheelEvent towards(QPointF(300, 200), form->mapToGlobal(QPointF(300, 200)), QPoint(),
-                            QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
-                            false);
-        QApplication::sendEvent(Module1::tovrin().picPIC.clientArea(), &towards);
+        QWheelEvent away(QPointF(300, 200), form->mapToGlobal(QPointF(300, 200)), QPoint(),
+                         QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                         false);
+        QApplication::sendEvent(Module1::tovrin().picPIC.clientArea(), &away);
         const QSize at110 = form->frameGeometry().size();
         QVERIFY(at110.width() <= room.width() && at110.height() <= room.height());
         QVERIFY(at110.width() * 125 / 110 > room.width() ||
                 at110.height() * 125 / 110 > room.height());
         QVERIFY(!zoomIn->isEnabled());
         press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
-        QApplication::sendEvent(Module1::tovrin().picPIC.clientArea(), &towards);
+        QApplication::sendEvent(Module1::tovrin().picPIC.clientArea(), &away);
         QCOMPARE(form->frameGeometry().size(), at110);
         press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QVERIFY(zoomIn->isEnabled());

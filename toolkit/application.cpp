@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace toolkit
 {
@@ -58,25 +59,34 @@ std::string cannotOpenMessage(const QtOptions &options)
 }
 } // namespace
 
+struct Application::Private {
+    // Qt keeps the arguments it was given for as long as it runs.
+    std::vector<std::string> arguments;
+    std::vector<char *> argv;
+    int argc = 0;
+    std::unique_ptr<QApplication> app;
+};
+
 Application::Application(const char *programPath, const std::string &title)
     : Application(QtOptions{{programPath}, false, {}, {}}, title)
 {
 }
 
 Application::Application(const QtOptions &options, const std::string &title)
-    : m_arguments(options.arguments)
+    : d(std::make_unique<Private>())
 {
+    d->arguments = options.arguments;
     // Past a file-size limit (ulimit -f) a write would end the program by
     // this signal; ignored, the write fails with EFBIG, and the file's
     // failure is said like any other while the program goes on.
     std::signal(SIGXFSZ, SIG_IGN);
-    for (std::string &argument : m_arguments)
-        m_argv.push_back(argument.data());
-    m_argc = static_cast<int>(m_argv.size());
-    m_argv.push_back(nullptr);
+    for (std::string &argument : d->arguments)
+        d->argv.push_back(argument.data());
+    d->argc = static_cast<int>(d->argv.size());
+    d->argv.push_back(nullptr);
     cannotOpen = cannotOpenMessage(options);
     const QtMessageHandler previous = qInstallMessageHandler(quietOpening);
-    m_app = std::make_unique<QApplication>(m_argc, m_argv.data());
+    d->app = std::make_unique<QApplication>(d->argc, d->argv.data());
     qInstallMessageHandler(previous);
     // The window is drawn in Fusion unless the command line chose a style,
     // its measures at the window's zoom.

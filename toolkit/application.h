@@ -11,9 +11,6 @@
 
 #include <memory>
 #include <string>
-#include <vector>
-
-class QApplication;
 
 namespace toolkit
 {
@@ -31,11 +28,8 @@ public:
     int run();
 
 private:
-    // Qt keeps the arguments it was given for as long as it runs.
-    std::vector<std::string> m_arguments;
-    std::vector<char *> m_argv;
-    int m_argc = 0;
-    std::unique_ptr<QApplication> m_app;
+    struct Private;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace toolkit

@@ -15,10 +15,10 @@ namespace toolkit
 
 CommandButton::CommandButton(Container &parent, std::string name, const TwipRect &place,
                              const std::string &caption, Colour face)
-    : Control(std::move(name)), m_button(new QPushButton(parent.clientArea()))
+    : Control(parent, std::move(name)), m_button(new QPushButton(parent.clientArea()))
 {
     m_button->setText(QString::fromStdString(caption));
-    m_button->setFont(makeFont(FontRequest{}, zoom()));
+    m_button->setFont(zoomedFont(*this));
     QPalette palette = m_button->palette();
     palette.setColor(QPalette::Button, toQColor(face));
     m_button->setPalette(palette);
@@ -29,7 +29,7 @@ CommandButton::CommandButton(Container &parent, std::string name, const TwipRect
 
 void CommandButton::followZoom()
 {
-    m_button->setFont(makeFont(FontRequest{}, zoom()));
+    m_button->setFont(zoomedFont(*this));
     placeWidget();
 }
 

@@ -45,11 +45,8 @@ void Control::attach(QWidget *widget, const TwipRect &place)
 
 void Control::placeWidget()
 {
-    // Round both edges, not the width, so that neighbours meet without gaps.
-    const int left = toPixels(m_left);
-    const int top = toPixels(m_place.top);
-    m_widget->setGeometry(left, top, toPixels(m_left + m_place.width) - left,
-                          toPixels(m_place.top + m_place.height) - top);
+    const PixelRect at = controlPlace({m_left, m_place.top, m_place.width, m_place.height}, zoom());
+    m_widget->setGeometry(at.left, at.top, at.width, at.height);
 }
 
 void Control::setLeft(float twips)

@@ -9,6 +9,12 @@
 //
 // The Qt widget behind a control is created by the control and owned by Qt's
 // parent chain; the window deletes them all when it goes.
+//
+// The zoom is the window's: a container passes on its own container's, and a
+// control takes its container's, so that a control stands and letters at the
+// zoom of the window it is in.
+
+#include "toolkit/twips.h"
 
 #include <string>
 
@@ -17,17 +23,12 @@ class QWidget;
 namespace toolkit
 {
 
-struct TwipRect {
-    double left;
-    double top;
-    double width;
-    double height;
-};
-
 class Container
 {
 public:
     virtual QWidget *clientArea() const = 0;
+    // The window's zoom as a factor, 1 at actual size.
+    virtual double zoom() const = 0;
 
 protected:
     ~Container() = default;
@@ -58,18 +59,24 @@ public:
     static const Control *of(const QWidget *widget);
 
     const TwipRect &place() const { return m_place; }
+    // The zoom of the window the control is in, from its container.
+    double zoom() const { return m_container.zoom(); }
 
     // Places the widget again, and sizes what it draws, at the window's zoom
-    // now.
+    // now (zoom()).
     virtual void followZoom() { placeWidget(); }
 
 protected:
-    explicit Control(std::string name) : m_name(std::move(name)) {}
+    Control(const Container &container, std::string name)
+        : m_container(container), m_name(std::move(name))
+    {
+    }
     void attach(QWidget *widget, const TwipRect &place);
     // Maps the place in twips to the widget's geometry in pixels.
     virtual void placeWidget();
 
 private:
+    const Container &m_container;
     std::string m_name;
     QWidget *m_widget = nullptr;
     TwipRect m_place{};

@@ -3,6 +3,7 @@
 
 #include "toolkit/entrydialog.h"
 
+#include "toolkit/announcing.h"
 #include "toolkit/events.h"
 #include "toolkit/form.h"
 #include "toolkit/screenreader.h"

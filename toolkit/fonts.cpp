@@ -50,4 +50,9 @@ QFont makeFont(const FontRequest &request, double scale)
     return font;
 }
 
+QFont zoomedFont(const Control &control, const FontRequest &request)
+{
+    return makeFont(request, control.zoom());
+}
+
 } // namespace toolkit

@@ -6,6 +6,7 @@
 // The faces the window asks for by name, mapped to the faces installed with
 // the program, so that it looks the same on every machine.
 
+#include "toolkit/control.h"
 #include "toolkit/fontrequest.h"
 
 #include <QFont>
@@ -18,5 +19,8 @@ namespace toolkit
 // font a strip's text is kept in does not (the strip's image is drawn at the
 // zoom instead).
 QFont makeFont(const FontRequest &request, double scale = 1.0);
+
+// The font a control letters in: request at the zoom of its window.
+QFont zoomedFont(const Control &control, const FontRequest &request = {});
 
 } // namespace toolkit

@@ -8,7 +8,7 @@
 #include "toolkit/qtcolour.h"
 #include "toolkit/screenreader.h"
 #include "toolkit/twips.h"
-#include "toolkit/zoom.h"
+#include "toolkit/windowzoom.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -20,7 +20,8 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cmath>
+#include <algorithm>
+#include <vector>
 
 #include <malloc.h>
 
@@ -37,7 +38,27 @@ QImage readPng(const char *resource)
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
+
+// The windows alive, in the order made: whose zoom a widget is measured at.
+std::vector<const Form *> &livingForms()
+{
+    static std::vector<const Form *> s_forms;
+    return s_forms;
+}
 } // namespace
+
+double windowZoom(const QWidget *widget)
+{
+    const std::vector<const Form *> &forms = livingForms();
+    if (forms.empty())
+        return ActualZoom;
+    if (forms.size() > 1)
+        for (const QWidget *w = widget; w; w = w->parentWidget())
+            for (const Form *form : forms)
+                if (form->widget() == w)
+                    return form->zoom();
+    return forms.back()->zoom();
+}
 
 class FormWidget : public QWidget
 {
@@ -50,19 +71,20 @@ protected:
     }
 };
 
-Form::Form(const Style &style) : m_widget(new FormWidget), m_area(style.clientArea)
+Form::Form(const Style &style)
+    : m_widget(new FormWidget), m_area(style.clientArea), m_percent(style.zoom)
 {
+    livingForms().push_back(this);
     useScreenReaderRoles();
     m_widget->setObjectName(QStringLiteral("Tovrin"));
     m_widget->setWindowTitle(QString::fromStdString(style.caption));
     // A window made at a zoom (--zoom) takes the largest step up to it that
     // fits the screen, before any control is placed.
-    while (zoomPercent() != ActualSize && zoomStepOut(zoomPercent()) && !fitsAt(zoomPercent()))
-        setZoomPercent(zoomStepOut(zoomPercent()));
-    zoomPopupText();
-    const TwipRect &area = style.clientArea;
-    m_widget->setGeometry(toPixels(area.left), toPixels(area.top), toPixels(area.width),
-                          toPixels(area.height));
+    while (m_percent != ActualSize && zoomStepOut(m_percent) && !fitsAt(m_percent))
+        m_percent = zoomStepOut(m_percent);
+    zoomPopupText(zoom());
+    const PixelRect area = windowPlace(m_area, zoom());
+    m_widget->setGeometry(area.left, area.top, area.width, area.height);
     QPalette palette = m_widget->palette();
     palette.setColor(QPalette::Window, toQColor(style.background));
     m_widget->setPalette(palette);
@@ -74,9 +96,10 @@ Form::Form(const Style &style) : m_widget(new FormWidget), m_area(style.clientAr
 Form::~Form()
 {
     delete m_widget;
-    // The zoom is the window's: a window made after this one starts at 100 %.
-    setZoomPercent(ActualSize);
-    zoomPopupText();
+    // The zoom goes with the window: what opens later opens at 100 %.
+    auto &forms = livingForms();
+    forms.erase(std::find(forms.begin(), forms.end(), this));
+    zoomPopupText(windowZoom(nullptr));
 }
 
 QWidget *Form::clientArea() const
@@ -118,17 +141,18 @@ void releaseMemoryWhenSettled(QWidget *window)
 
 void Form::setZoom(int percent)
 {
-    if (percent == zoomPercent())
+    if (percent == m_percent)
         return;
-    setZoomPercent(percent);
-    zoomPopupText();
+    m_percent = percent;
+    zoomPopupText(zoom());
     // Children before the window grows, so that the window is shown only
     // at its new size with everything in its new place.
     for (QWidget *child : m_widget->findChildren<QWidget *>()) {
         if (Control *control = const_cast<Control *>(Control::of(child)))
             control->followZoom();
     }
-    m_widget->resize(toPixels(m_area.width), toPixels(m_area.height));
+    const PixelRect area = windowPlace(m_area, zoom());
+    m_widget->resize(area.width, area.height);
     releaseMemoryWhenSettled(m_widget);
 }
 
@@ -139,9 +163,8 @@ bool Form::fitsAt(int percent) const
         return true;
     // The window manager's frame stays as it is.
     const QSize frame = m_widget->frameGeometry().size() - m_widget->size();
-    const double z = percent / 100.0;
-    const QSize size(int(std::lround(m_area.width / TwipsPerPixel * z)) + frame.width(),
-                     int(std::lround(m_area.height / TwipsPerPixel * z)) + frame.height());
+    const PixelRect area = windowPlace(m_area, percent / 100.0);
+    const QSize size(area.width + frame.width(), area.height + frame.height());
     const QSize room = screen->availableGeometry().size();
     return size.width() <= room.width() && size.height() <= room.height();
 }

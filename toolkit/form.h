@@ -7,9 +7,13 @@
 // twips, a background colour and an icon, in a resizable frame in which
 // nothing moves. It is created hidden; Show returns at once; closing it ends
 // the event loop, and so the program.
+//
+// The zoom is the window's own: it is made at one (--zoom), changes by
+// setZoom, and goes with it. Its controls take it through their containers.
 
 #include "toolkit/colour.h"
 #include "toolkit/control.h"
+#include "toolkit/zoom.h"
 
 #include <initializer_list>
 #include <string>
@@ -27,6 +31,9 @@ public:
         TwipRect clientArea;
         Colour background;
         const char *icon = nullptr; // a compiled-in image
+        // The zoom step it is made at, stepped down where the window would
+        // not fit the screen.
+        int zoom = ActualSize;
     };
 
     explicit Form(const Style &style);
@@ -36,6 +43,8 @@ public:
 
     QWidget *clientArea() const override;
     QWidget *widget() const;
+    double zoom() const override { return m_percent / 100.0; }
+    int zoomPercent() const { return m_percent; }
 
     void Show();
 
@@ -55,6 +64,7 @@ public:
 private:
     FormWidget *m_widget;
     TwipRect m_area;
+    int m_percent;
 };
 
 } // namespace toolkit

@@ -3,6 +3,7 @@
 
 #include "toolkit/hscrollbar.h"
 
+#include "toolkit/announcing.h"
 #include "toolkit/events.h"
 #include "toolkit/faults.h"
 #include "toolkit/screenreader.h"
@@ -160,7 +161,7 @@ QAccessibleInterface *readingBarAccessible(const QString &, QObject *object)
 
 HScrollBar::HScrollBar(Container &parent, std::string name, const TwipRect &place, int smallChange,
                        int largeChange)
-    : Control(std::move(name)), m_bar(new ReadingBar(parent.clientArea()))
+    : Control(parent, std::move(name)), m_bar(new ReadingBar(parent.clientArea()))
 {
     static const bool factoryInstalled = (QAccessible::installFactory(readingBarAccessible), true);
     (void)factoryInstalled;

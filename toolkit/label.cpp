@@ -34,12 +34,12 @@ Qt::Alignment toQt(Label::Alignment alignment)
 
 Label::Label(Container &parent, std::string name, const TwipRect &place, const Style &style,
              const std::string &caption)
-    : Control(std::move(name)), m_label(new QLabel(parent.clientArea())), m_font(style.font),
-      m_autoSize(style.autoSize)
+    : Control(parent, std::move(name)), m_label(new QLabel(parent.clientArea())),
+      m_font(style.font), m_autoSize(style.autoSize)
 {
     m_label->setTextFormat(Qt::PlainText);
     m_label->setAlignment(toQt(style.alignment));
-    m_label->setFont(makeFont(m_font, zoom()));
+    m_label->setFont(zoomedFont(*this, m_font));
     m_label->setAutoFillBackground(true);
     QPalette palette = m_label->palette();
     palette.setColor(QPalette::Window, toQColor(style.background));
@@ -69,7 +69,7 @@ void Label::setCaption(const std::string &caption)
 
 void Label::followZoom()
 {
-    m_label->setFont(makeFont(m_font, zoom()));
+    m_label->setFont(zoomedFont(*this, m_font));
     placeWidget();
 }
 
@@ -89,7 +89,7 @@ void Label::placeWidget()
 // zoom, in a font a pixel or two smaller where it must.
 void Label::fitCaption()
 {
-    QFont font = makeFont(m_font, zoom());
+    QFont font = zoomedFont(*this, m_font);
     if (zoom() != 1.0) {
         const QString caption = m_label->text();
         const int room = int(std::lround(

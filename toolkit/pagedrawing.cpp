@@ -54,10 +54,9 @@ namespace
 QRect actualPlace(const Control &control)
 {
     const TwipRect &place = control.place();
-    const auto pixels = [](double twips) { return int(std::lround(twips / TwipsPerPixel)); };
-    const int left = pixels(control.Left()), top = pixels(place.top);
-    return QRect(left, top, pixels(control.Left() + place.width) - left,
-                 pixels(place.top + place.height) - top);
+    const PixelRect at =
+        controlPlace({control.Left(), place.top, place.width, place.height}, ActualZoom);
+    return QRect(at.left, at.top, at.width, at.height);
 }
 
 // A label that takes the size of its caption takes it in its font at 100 %.
@@ -65,8 +64,9 @@ QRect actualPlace(const Label &control, const QLabel &label)
 {
     QRect place = actualPlace(control);
     if (control.autoSize())
-        place.setSize(zoom() == 1.0 ? label.size()
-                                    : QFontMetrics(makeFont(control.font())).size(0, label.text()));
+        place.setSize(control.zoom() == ActualZoom
+                          ? label.size()
+                          : QFontMetrics(makeFont(control.font())).size(0, label.text()));
     return place;
 }
 } // namespace

@@ -39,18 +39,19 @@ long PictureBox::drawingOperations()
 
 PictureBox::PictureBox(Container &parent, std::string name, const TwipRect &place,
                        const Style &style)
-    : Control(std::move(name)), m_border(style.border)
+    : Control(parent, std::move(name)), m_border(style.border)
 {
     QWidget *outer;
     const double inset = m_border ? 2 * SunkenFrame::Width * TwipsPerPixel : 0.0;
     if (m_border) {
         auto *frame = new SunkenFrame(parent.clientArea());
-        m_view =
-            new RetainedView(frame, style.background, place.width - inset, place.height - inset);
+        m_view = new RetainedView(frame, style.background, place.width - inset,
+                                  place.height - inset, parent.zoom());
         m_view->move(SunkenFrame::Width, SunkenFrame::Width);
         outer = frame;
     } else {
-        m_view = new RetainedView(parent.clientArea(), style.background, place.width, place.height);
+        m_view = new RetainedView(parent.clientArea(), style.background, place.width, place.height,
+                                  parent.zoom());
         outer = m_view;
     }
     outer->setFocusPolicy(Qt::TabFocus);
@@ -67,12 +68,17 @@ QWidget *PictureBox::clientArea() const
     return m_view;
 }
 
+double PictureBox::zoom() const
+{
+    return Control::zoom();
+}
+
 void PictureBox::placeWidget()
 {
     if (m_border) {
         Control::placeWidget();
         const QSize outer = widget()->size();
-        const int room = SunkenFrame::room();
+        const int room = SunkenFrame::room(zoom());
         m_view->setGeometry(room, room, outer.width() - 2 * room, outer.height() - 2 * room);
         return;
     }
@@ -91,6 +97,7 @@ void PictureBox::placeWidget()
 
 void PictureBox::followZoom()
 {
+    m_view->setZoom(zoom());
     m_view->followRatio();
     placeWidget();
 }

@@ -38,6 +38,8 @@ public:
     ~PictureBox() override;
 
     QWidget *clientArea() const override;
+    // The window's, passed on to the controls inside.
+    double zoom() const override;
 
     void setFontSize(double points);
     double FontSize() const { return m_fontSize; }

@@ -35,17 +35,17 @@ QFont scaled(QFont font, double factor)
 bool s_changed = false;
 } // namespace
 
-void zoomPopupText()
+void zoomPopupText(double zoom)
 {
     // Until the first zoom, Qt's own choice stands untouched; the fonts at
     // 100 % are taken then, before anything here changed them.
-    if ((!s_changed && zoom() == 1.0) || !QCoreApplication::instance())
+    if ((!s_changed && zoom == ActualZoom) || !QCoreApplication::instance())
         return;
     static const QFont actual[] = {QApplication::font(Kinds[0]), QApplication::font(Kinds[1]),
                                    QApplication::font(Kinds[2])};
     s_changed = true;
     for (std::size_t i = 0; i < std::size(Kinds); ++i)
-        QApplication::setFont(scaled(actual[i], zoom()), Kinds[i]);
+        QApplication::setFont(scaled(actual[i], zoom), Kinds[i]);
     // Qt tells a widget already made of its class's new font later, and
     // before its event loop runs not at all: the Set dialog, kept for its
     // next opening, and a tooltip on show are told at once.

@@ -11,7 +11,7 @@
 namespace toolkit
 {
 
-// Their fonts at the zoom now in force (zoom.h); those open change at once.
-void zoomPopupText();
+// Their fonts at zoom, the window's; those open change at once.
+void zoomPopupText(double zoom);
 
 } // namespace toolkit

@@ -51,7 +51,8 @@ protected:
         } else if (event->type() == QEvent::MouseMove) {
             const QPointF at = static_cast<QMouseEvent *>(event)->position();
             // The place in the panel, less where the strip stands in it.
-            const double x = screenToTwips(widget->x() + at.x()) - double(m_box.Left());
+            const double x =
+                screenToTwips(widget->x() + at.x(), m_box.zoom()) - double(m_box.Left());
             std::string text;
             runHandler([&] { text = m_text(x); });
             if (text.empty()) {

@@ -93,9 +93,9 @@ long RetainedView::rasterisations()
 }
 
 RetainedView::RetainedView(QWidget *parent, Colour background, double widthTwips,
-                           double heightTwips)
+                           double heightTwips, double zoom)
     : QWidget(parent), m_background(background), m_widthTwips(widthTwips),
-      m_heightTwips(heightTwips)
+      m_heightTwips(heightTwips), m_zoom(zoom)
 {
     rasterise();
 }
@@ -103,7 +103,7 @@ RetainedView::RetainedView(QWidget *parent, Colour background, double widthTwips
 double RetainedView::currentRatio() const
 {
     // A hidden window still knows its screen, and so the ratio it will show at.
-    return devicePixelRatioF() * zoom();
+    return devicePixelRatioF() * m_zoom;
 }
 
 QSize RetainedView::imageSizeAt(double ratio) const

@@ -58,7 +58,9 @@ void fillVisiblePart(QPainter &painter, QPointF baseline, const QString &text, c
 class RetainedView : public QWidget
 {
 public:
-    RetainedView(QWidget *parent, Colour background, double widthTwips, double heightTwips);
+    // Drawn at zoom, the zoom of the window it is in.
+    RetainedView(QWidget *parent, Colour background, double widthTwips, double heightTwips,
+                 double zoom);
 
     void addMark(const Mark &mark);
     void addText(float x, float y, Colour colour, const QString &text, const QFont &font);
@@ -78,6 +80,9 @@ public:
     double screenRatio() const { return m_screenRatio; }
     double currentRatio() const;
 
+    // The window's zoom now: the image follows it at followRatio or the next
+    // paint.
+    void setZoom(double zoom) { m_zoom = zoom; }
     // The image redone at the window's zoom now, if it changed (and the
     // owner told, as for a new screen); the marks stay as they are.
     void followRatio();
@@ -122,6 +127,7 @@ private:
     Colour m_background;
     double m_widthTwips;
     double m_heightTwips;
+    double m_zoom;
     double m_ratio = 0.0;
     double m_screenRatio = 1.0;
     QPointF m_offset;

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "toolkit/announcing.h"
 #include "toolkit/screenreader.h"
 
 #include "toolkit/control.h"
+#include "toolkit/form.h"
 #include "toolkit/sunkenframe.h"
 
 #include <QAccessible>
@@ -100,6 +102,11 @@ void announce(const QWidget *within, const std::string &text)
 }
 
 void announce(const Control &within, const std::string &text)
+{
+    announce(within.widget(), text);
+}
+
+void announce(const Form &within, const std::string &text)
 {
     announce(within.widget(), text);
 }

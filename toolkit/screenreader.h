@@ -21,11 +21,10 @@
 
 #include <string>
 
-class QWidget;
-
 namespace toolkit
 {
 
+class Form;
 class Control;
 
 // Gives the window and the framed pages their roles from now on. The first
@@ -36,9 +35,9 @@ void useScreenReaderRoles();
 // Whether a screen reader (or another assistive tool) listens now.
 bool screenReaderListens();
 
-// Says text through the window that holds within. Plain text, one or more
-// sentences.
-void announce(const QWidget *within, const std::string &text);
+// Says text through the window that holds within (a control, or the window
+// itself). Plain text, one or more sentences.
 void announce(const Control &within, const std::string &text);
+void announce(const Form &within, const std::string &text);
 
 } // namespace toolkit

@@ -20,9 +20,9 @@ SunkenFrame::SunkenFrame(QWidget *parent) : QFrame(parent)
     setLineWidth(Width);
 }
 
-int SunkenFrame::room()
+int SunkenFrame::room(double zoom)
 {
-    return std::max(1, int(std::lround(Width * zoom())));
+    return std::max(1, int(std::lround(Width * zoom)));
 }
 
 void SunkenFrame::paintEvent(QPaintEvent *)

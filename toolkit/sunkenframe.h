@@ -27,8 +27,8 @@ public:
     // The room the frame takes on each side, in logical pixels; the bevel
     // itself is two device pixels at any ratio.
     static constexpr int Width = 2;
-    // That room at the window's zoom.
-    static int room();
+    // That room at a window's zoom.
+    static int room(double zoom);
 
     explicit SunkenFrame(QWidget *parent);
 

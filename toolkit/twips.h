@@ -4,9 +4,10 @@
 #pragma once
 
 // Positions and sizes are twips: 1440 to the logical inch, so 15 to a logical
-// pixel at 96 dpi and 100 % zoom. The window's zoom scales that, here and
-// nowhere else (toolkit/zoom.h); Qt's device pixel ratio carries the rest,
-// and a position with a fraction goes to the nearest device pixel.
+// pixel at 96 dpi and 100 % zoom. The zoom is the window's (Form::zoom), handed
+// to each control through its container; here, and nowhere else, it turns
+// twips into pixels on screen. Qt's device pixel ratio carries the rest, and a
+// position with a fraction goes to the nearest device pixel.
 
 #include <cmath>
 
@@ -14,22 +15,53 @@ namespace toolkit
 {
 
 constexpr double TwipsPerPixel = 15.0;
+// The zoom factor of actual size.
+constexpr double ActualZoom = 1.0;
 
-// The window's zoom as a factor, 1 at actual size.
-double zoom();
+struct TwipRect {
+    double left;
+    double top;
+    double width;
+    double height;
+};
 
-// Logical pixels on screen at the window's zoom: the whole pixels of 100 %
-// scaled, as a screen of that ratio scales them, so that at 200 % a control
-// covers the very pixels it covers at ratio 2.
-inline int toPixels(double twips)
+struct PixelRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// Logical pixels on screen at zoom (a factor, 1 at actual size): the whole
+// pixels of 100 % scaled, as a screen of that ratio scales them, so that at
+// 200 % a control covers the very pixels it covers at ratio 2.
+inline int toPixels(double twips, double zoom)
 {
-    return static_cast<int>(std::lround(std::lround(twips / TwipsPerPixel) * zoom()));
+    return static_cast<int>(std::lround(std::lround(twips / TwipsPerPixel) * zoom));
+}
+
+// Where a control stands in its container at zoom. Both edges are rounded,
+// not the width, so that neighbours meet without gaps.
+inline PixelRect controlPlace(const TwipRect &place, double zoom)
+{
+    const int left = toPixels(place.left, zoom);
+    const int top = toPixels(place.top, zoom);
+    return {left, top, toPixels(place.left + place.width, zoom) - left,
+            toPixels(place.top + place.height, zoom) - top};
+}
+
+// The window's client area at zoom: its own width and height, as the window
+// system sizes a window, each rounded. What Zoom In offers, what it makes and
+// what the window is made at are all this.
+inline PixelRect windowPlace(const TwipRect &area, double zoom)
+{
+    return {toPixels(area.left, zoom), toPixels(area.top, zoom), toPixels(area.width, zoom),
+            toPixels(area.height, zoom)};
 }
 
 // Device pixels at scale device pixels to a logical pixel at actual size: the
 // screen's ratio times the zoom for the window, a picture's own ratio for a
 // picture.
-
 inline int toDevicePixels(double twips, double scale)
 {
     return static_cast<int>(std::lround(twips / TwipsPerPixel * scale));
@@ -41,10 +73,10 @@ inline double toTwips(double pixels)
     return pixels * TwipsPerPixel;
 }
 
-// Twips of a length in logical pixels on screen, at the window's zoom.
-inline double screenToTwips(double pixels)
+// Twips of a length in logical pixels on screen at zoom.
+inline double screenToTwips(double pixels, double zoom)
 {
-    return pixels * TwipsPerPixel / zoom();
+    return pixels * TwipsPerPixel / zoom;
 }
 
 // Screen fonts are sized for 96 logical dpi whatever the screen says, so the

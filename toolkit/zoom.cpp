@@ -3,35 +3,11 @@
 
 #include "toolkit/zoom.h"
 
-#include "toolkit/twips.h"
-
 #include <algorithm>
 #include <iterator>
 
 namespace toolkit
 {
-
-namespace
-{
-int s_percent = ActualSize;
-double s_factor = 1.0;
-} // namespace
-
-double zoom()
-{
-    return s_factor;
-}
-
-int zoomPercent()
-{
-    return s_percent;
-}
-
-void setZoomPercent(int percent)
-{
-    s_percent = percent;
-    s_factor = percent / 100.0;
-}
 
 bool isZoomStep(int percent)
 {

@@ -3,10 +3,10 @@
 
 #pragma once
 
-// The window's zoom, as the steps a viewer offers. Everything on screen
-// follows it through twips.h: a control's place and size, its font, and the
-// device pixels a strip's marks are rasterised at. Nothing else of the
-// program sees it, so every reading, picture and file stays as at 100 %.
+// The zoom steps a viewer offers. The zoom in force is the window's
+// (Form::zoomPercent), handed to its controls through their containers; it
+// enters where twips become pixels (twips.h), so every reading, picture and
+// file stays as at 100 %.
 
 namespace toolkit
 {
@@ -18,12 +18,5 @@ bool isZoomStep(int percent);
 // The step after (or before) percent, or 0 where there is none.
 int zoomStepIn(int percent);
 int zoomStepOut(int percent);
-
-// The zoom now in percent; the factor twips.h scales by is zoom() in twips.h.
-int zoomPercent();
-// A window on screen is zoomed by Form::setZoom, which places every control
-// again at once; set here before the window is made, it is its first zoom,
-// stepped down where the window would not fit the screen.
-void setZoomPercent(int percent);
 
 } // namespace toolkit

@@ -3,7 +3,7 @@
 
 #include "toolkit/zoomstyle.h"
 
-#include "toolkit/twips.h"
+#include "toolkit/windowzoom.h"
 
 #include <cmath>
 
@@ -17,7 +17,7 @@ int ZoomStyle::pixelMetric(PixelMetric metric, const QStyleOption *option,
     // A negative measure means "the style decides": it is no length.
     if (own <= 0)
         return own;
-    return std::max(1, static_cast<int>(std::lround(own * zoom())));
+    return std::max(1, static_cast<int>(std::lround(own * windowZoom(widget))));
 }
 
 } // namespace toolkit

@@ -3,7 +3,8 @@
 
 #pragma once
 
-// The style's own measures at the window's zoom: the sliders' arrow buttons
+// The style's own measures at the zoom of the window they are measured for
+// (windowZoom): the sliders' arrow buttons
 // and the least length of their thumbs, frames, margins and icons grow with
 // the controls they belong to. At actual size every measure is the style's
 // own, so the window is drawn as without it.

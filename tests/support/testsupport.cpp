@@ -50,11 +50,11 @@ void MessageBoxes::poll()
         box->reject();
 }
 
-Module1::Tovrin &startProgram()
+Module1::Tovrin &startProgram(int zoomPercent)
 {
     if (Module1::Loaded())
         Module1::Unload();
-    Module1::MAIN();
+    Module1::MAIN(zoomPercent);
     // A whole suite once more at a zoom: the same checks, read where the
     // zoomed window shows things.
     if (const int percent = qEnvironmentVariableIntValue("DRAVICON_TEST_ZOOM"))

@@ -45,8 +45,9 @@ private:
     Answer m_answer;
 };
 
-// Runs the program's start-up afresh; a previous window is unloaded first.
-Module1::Tovrin &startProgram();
+// Runs the program's start-up afresh, the window made at a zoom step as by
+// --zoom; a previous window is unloaded first.
+Module1::Tovrin &startProgram(int zoomPercent = 100);
 
 // The eight strips of the scales, A to H.
 std::vector<toolkit::PictureBox *> strips(Module1::Tovrin &w);

@@ -1,0 +1,81 @@
+# SPDX-FileCopyrightText: 2026 The Dravicon developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Included by tests/CMakeLists.txt once every test is listed, with
+# test_sources the tests' sources and their tests' environments set.
+
+# The GUI tests, those whose main opens a display through the toolkit's
+# Application, once more on Qt's Wayland platform, each against a headless
+# Weston of its own (support/weston.sh): test <name>_wayland, label wayland.
+# Headless Weston has no seat: no keyboard focus, no clipboard, no popup menu
+# (a popup's grab needs an input event). What needs one is left out here, with
+# its reason, and runs on the offscreen platform and under Xvfb as before.
+set(wayland_left_out
+    # Key presses reach only a focused window.
+    tst_readingaids:failingCommandEndsWithTheReport tst_readingaids:commandKeysFromAnyWidget
+    tst_zoom:actualSizeAsBefore
+    # They measure against the offscreen platform's 800 x 600 screen, not
+    # the size headless Weston's output has.
+    tst_zoom:madeAtAZoom tst_zoom:zoomInStopsAtTheScreensEdge
+    # The Set dialog's line edits, drawing their cursor, ask the seat for its
+    # text input (see tst_picturecommands below).
+    tst_zoom:setDialogGrows
+    # The clipboard's data device belongs to a seat.
+    tst_readingaids:copiedReadings
+    # The context menu's popup grabs with the serial of an input event.
+    tst_readingaids:contextMenu
+    # Each case starts the window again and shows a message box, dozens in a
+    # row: Qt 6.4's Wayland plugin now and then aborts in its event thread on
+    # windows made and ended that fast (see tst_faultsweep below). The same
+    # cases run on the offscreen platform and draw nothing Wayland would
+    # draw otherwise.
+    tst_picc:refusedInEveryPass)
+foreach(letter a b c d e f g h)
+    list(APPEND wayland_left_out tst_pic${letter}:refusedStatement)
+endforeach()
+# Whole tests left out, each with its reason.
+foreach(name tst_setentries tst_setrefusals tst_setdialogtext)
+    set(wayland_skipped_${name}
+        "every case types into the dialog's fields, and with no seat no window has the keyboard")
+endforeach()
+string(CONCAT wayland_skipped_tst_picturecommands
+    "it copies to the clipboard, which belongs to a seat, and works the file and print dialogs, "
+    "whose line edits, drawing their cursor, make Qt 6.4's Wayland plugin ask the seat for its "
+    "text input: with no seat it crashes (QWaylandInputDevice::textInput), now and then")
+string(CONCAT wayland_skipped_tst_fuzz
+    "it resizes the window in the same moment as it restores it from maximised, before Weston "
+    "agrees; Weston ends a client whose size contradicts the state it holds (no user can do it)")
+foreach(name tst_errors tst_errornumbers)
+    string(CONCAT wayland_skipped_${name}
+        "its cases start the window again with a statement refused and show message boxes, "
+        "which trips the race of Qt 6.4's Wayland plugin described for tst_faultsweep")
+endforeach()
+string(CONCAT wayland_skipped_tst_faultsweep
+    "it starts and ends the window hundreds of times; Qt 6.4's Wayland plugin then, one run in "
+    "four, aborts in its event thread (wl_proxy_unref: proxy->refcount > 0) or hangs, a race "
+    "fixed in later Qt (codereview.qt-project.org/c/qt/qtwayland/+/445585)")
+set(weston_wrapper ${CMAKE_CURRENT_SOURCE_DIR}/support/weston.sh)
+foreach(source IN LISTS test_sources)
+    get_filename_component(name ${source} NAME_WE)
+    file(STRINGS ${source} opens_display REGEX "^DRAVICON_TEST_MAIN")
+    if(NOT opens_display)
+        continue()
+    endif()
+    if(DEFINED wayland_skipped_${name})
+        add_test(NAME ${name}_wayland COMMAND bash -c "echo \"left out on Wayland: $1\"; exit 77"
+                 -- "${wayland_skipped_${name}}")
+    else()
+        set(without)
+        foreach(entry IN LISTS wayland_left_out)
+            if(entry MATCHES "^${name}:(.+)$")
+                list(APPEND without --without ${CMAKE_MATCH_1})
+            endif()
+        endforeach()
+        add_test(NAME ${name}_wayland COMMAND bash ${weston_wrapper} ${without} $<TARGET_FILE:${name}>)
+    endif()
+    get_test_property(${name} ENVIRONMENT environment)
+    list(TRANSFORM environment REPLACE "^QT_QPA_PLATFORM=.*" "QT_QPA_PLATFORM=wayland")
+    get_test_property(${name} TIMEOUT timeout)
+    set_tests_properties(${name}_wayland PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout}
+                         LABELS wayland SKIP_RETURN_CODE 77)
+endforeach()
