@@ -209,6 +209,36 @@ std::string copiedText(const Described &d)
     return text;
 }
 
+std::string setAnswerSpoken(const Described &d)
+{
+    if (!d.set)
+        return {};
+    const SetEntry &e = d.set->entry;
+    const auto typed = [&e](Quantity q) { return e.first == q || e.second == q; };
+    std::vector<std::string> found;
+    const auto say = [&found](const std::string &name, const ReadingLine &line) {
+        found.push_back(name + " " + (line.number ? *line.number + " " + line.unit : Beyond));
+    };
+    for (const ReadingLine &line : readingLines(d)) {
+        for (int i = 0; i < asking::QuantityCount; ++i) {
+            const auto q = Quantity(i);
+            // Where the lower slider stayed behind, no range is read.
+            const bool unread = q == Quantity::Range && !d.set->lowerReached;
+            if (line.key == keyOf(q) && !typed(q) && !unread)
+                say(infoOf(q).spoken, line);
+        }
+        if (line.key == "gain_at_efficiency_dBi" && !typed(Quantity::Gain))
+            say("gain at " + shortest(e.efficiency) + " %", line);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < found.size(); ++i)
+        text += (i ? ", " : "") + found[i];
+    text += ".";
+    if (!d.set->lowerReached)
+        text += " Lower slider beyond reach.";
+    return text;
+}
+
 std::vector<AnswerField> answerFields(const Described &d)
 {
     std::vector<AnswerField> fields;

@@ -77,6 +77,16 @@ struct AnswerField {
 std::vector<AnswerField> answerFields(const Described &d); // d after a Set
 std::vector<std::string> answerKeys();
 
+// What a screen reader says once a Set has moved the sliders: what was
+// found, not what was typed. The quantities the Set solved for (of the
+// diameter and the frequency, those not typed), then the readings it
+// changed and was not given (the beamwidths, the gain at its efficiency,
+// the far field range where the lower slider followed), each to the
+// figures the copied text gives, worded
+// as a slider's readout is; where the lower slider could not follow, that.
+// d describes the window after the Set.
+std::string setAnswerSpoken(const Described &d);
+
 // The name a Set's quantity goes by in a sentence: "gain at 60 %".
 std::string quantityInText(asking::Quantity quantity, double efficiency);
 

@@ -51,19 +51,6 @@ std::vector<toolkit::EntryDialog::Field> setFields()
     return fields;
 }
 
-// What a screen reader says once a Set has moved the sliders: what it was
-// set from, and where the lower slider could not follow.
-std::string setSpoken(const TakenSet &set)
-{
-    const SetEntry &e = set.entry;
-    const auto quantity = [&e](Quantity q, double value) {
-        return quantityInText(q, e.efficiency) + " " + echoOf(q, value);
-    };
-    return "Set from " + quantity(e.first, e.firstValue) + " and " +
-           quantity(e.second, e.secondValue) + "." +
-           (set.lowerReached ? "" : " Lower slider beyond reach.");
-}
-
 std::string notSaved(const std::string &path, const std::string &reason)
 {
     return "The picture could not be saved as " + path + "\n\n" + reason;
@@ -138,7 +125,8 @@ void Readouts::setFromTwoQuantities()
     m_lastSet = c.set;
     m_lastSet->upper = w.scrSCROLL.Value();
     m_lastSet->lower = w.scrSCROLL2.Value();
-    toolkit::announce(w.picPIC, setSpoken(*m_lastSet));
+    toolkit::announce(w.picPIC,
+                      setAnswerSpoken(describe(m_lastSet->upper, m_lastSet->lower, m_lastSet)));
 }
 
 toolkit::PagePicture Readouts::picture() const

@@ -123,7 +123,7 @@ poll_until 60 said "Screen reader on" ||
 echo "ok   Orca runs and speaks into the file"
 
 start_program
-"$python" "$support/orca_heard.py" "$app_pid" "$window" "$spoken" "$work/heard.txt"
+"$python" "$support/orca_heard.py" "$app_pid" "$window" "$spoken" "$work/heard.txt" "$program"
 failures=$((failures + $?))
 
 echo "     what Orca said, step by step:"

@@ -258,6 +258,51 @@ private slots:
         QCOMPARE(pictureName(describe(c.set->upper + 10, c.set->lower, c.set)), "nomogram");
     }
 
+    // After a Set a screen reader hears what was found, in the words and
+    // figures the copied text gives ({Name} below is its line's reading),
+    // not what was typed.
+    void setAnswerSaysWhatWasFound_data()
+    {
+        QTest::addColumn<QByteArrayList>("typed"); // the first two fields typed, by Quantity
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("the diameter for 40 dBi at 12 GHz")
+            << QByteArrayList{"gain", "40", "frequency", "12"}
+            << "Diameter {Diameter}, 3 dB beamwidth {3 dB beamwidth}, 10 dB beamwidth "
+               "{10 dB beamwidth}, Far field range {Far-field range}.";
+        QTest::newRow("a dish beyond the lower slider")
+            << QByteArrayList{"diameter", "30", "frequency", "10"}
+            << "3 dB beamwidth {3 dB beamwidth}, 10 dB beamwidth {10 dB beamwidth}, gain at 55 % "
+               "{Gain at 55 %}. Lower slider beyond reach.";
+        QTest::newRow("the dish from a beamwidth and a range")
+            << QByteArrayList{"beamwidth", "2", "range", "100"}
+            << "Diameter {Diameter}, Frequency {Frequency}, 10 dB beamwidth {10 dB beamwidth}, "
+               "gain at 55 % {Gain at 55 %}.";
+    }
+    void setAnswerSaysWhatWasFound()
+    {
+        QFETCH(QByteArrayList, typed);
+        QFETCH(QString, spoken);
+        TypedEntry entry;
+        for (int k = 0; k < typed.size(); k += 2)
+            for (int i = 0; i < QuantityCount; ++i)
+                if (columnOf(Quantity(i)) == typed[k].toStdString())
+                    entry[std::size_t(i)] = typed[k + 1].toStdString();
+        const CheckedEntry c = checkEntry(entry, 16380);
+        QVERIFY(c.acceptable());
+        const Described after = describe(c.set->upper, c.set->lower, c.set);
+        const std::string copied = copiedText(after);
+        QString wanted = spoken;
+        const QRegularExpression named(QStringLiteral("\\{([^}]+)\\}"));
+        for (QRegularExpressionMatch m = named.match(wanted); m.hasMatch();
+             m = named.match(wanted)) {
+            const QString line = lineOf(copied, m.captured(1));
+            QVERIFY2(!line.isEmpty(), qPrintable(m.captured(1)));
+            wanted.replace(m.capturedStart(), m.capturedLength(),
+                           line.section(QStringLiteral(": "), 1));
+        }
+        QCOMPARE(QString::fromStdString(setAnswerSpoken(after)), wanted);
+    }
+
     void typedTextQuoted_data()
     {
         QTest::addColumn<QString>("typed");

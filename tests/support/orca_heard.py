@@ -5,6 +5,7 @@
 """What a blind user hears from Orca while working the nomogram.
 
 usage: orca_heard.py <pid of dravicon> <its window> <file the speech goes to> <log to write>
+                     <path of dravicon>
 
 Run by tests/e2e_orca.sh once Orca runs, speaking into a file, and the
 program shows its window. Each step presses keys (or
@@ -16,6 +17,8 @@ reads it afresh, not worked out here. Prints a line per check, "ok   ..." or
 number of checks that failed as its status.
 """
 
+import json
+import os
 import re
 import subprocess
 import sys
@@ -38,6 +41,7 @@ QUIET = 1.5
 SPELLED = re.compile(r"\b(semi|semicolon|dash|colon|hyphen|slash)\b", re.IGNORECASE)
 
 failures = 0
+program = None  # the path of dravicon, for its own answers
 log = None
 
 
@@ -159,7 +163,9 @@ def slider_steps(speech, slider, name, steps):
 
 def main():
     global log
+    global program
     pid, window, speech_path, log_path = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
+    program = sys.argv[5]
     log = open(log_path, "w", encoding="utf-8")
     Atspi.init()
     app = None
@@ -325,7 +331,23 @@ def set_dialog(speech, app):
     )
     speech.step("erase the unit", key(*["BackSpace"] * 3), lambda h: not refusal())
     check("the refusal is gone once the unit is erased", not refusal())
-    wanted = "Set from diameter 30 m and frequency 10 GHz. Lower slider beyond reach."
+    # What the Set found, in the figures the program's own answer gives for
+    # the same dish.
+    answer = json.loads(
+        subprocess.run(
+            [program, "--diameter", "30", "--frequency", "10", "--json"],
+            check=True,
+            capture_output=True,
+            text=True,
+            env={k: v for k, v in os.environ.items() if k != "DISPLAY"},
+        ).stdout,
+        parse_float=str,
+    )
+    wanted = (
+        f"3 dB beamwidth {answer['beamwidth_3dB_deg']} deg, "
+        f"10 dB beamwidth {answer['beamwidth_10dB_deg']} deg, "
+        f"gain at 55 % {answer['gain_at_efficiency_dBi']} dBi. Lower slider beyond reach."
+    )
     heard = speech.step("Enter", key("Return"), lambda h: spoken_form(wanted) in spoken_form(h))
     check(
         f"Enter takes the Set and Orca says {wanted!r}",
