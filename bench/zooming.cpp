@@ -72,7 +72,7 @@ void step(Module1::Tovrin &w, QAction *command, int percent)
     if (command->isEnabled())
         command->trigger();
     else
-        Module1::zoomTo(w.form, percent);
+        shell::zoomTo(w.form, percent);
     w.form.widget()->repaint();
     QCoreApplication::processEvents();
 }
@@ -90,7 +90,7 @@ int main(int argc, char **argv)
 
     QAction *in = pageAction(w, "Zoom In");
     QAction *out = pageAction(w, "Zoom Out");
-    Module1::zoomTo(w.form, 175);
+    shell::zoomTo(w.form, 175);
     QCoreApplication::processEvents();
     const bool fits = w.form.fitsAt(200);
     const long drawnBefore = toolkit::PictureBox::drawingOperations();
@@ -108,11 +108,11 @@ int main(int argc, char **argv)
     std::sort(ms.begin(), ms.end());
     const auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, size_t(q * ms.size()))]; };
 
-    Module1::zoomTo(w.form, 400);
+    shell::zoomTo(w.form, 400);
     form->repaint();
     QCoreApplication::processEvents();
     const double at400 = residentMiB();
-    Module1::zoomTo(w.form, 100);
+    shell::zoomTo(w.form, 100);
     form->repaint();
     // What the window gives back once the zoom has settled.
     QEventLoop settling;

@@ -9,7 +9,7 @@
 
 #include <string>
 
-namespace Module1
+namespace shell
 {
 
 namespace
@@ -55,4 +55,4 @@ std::vector<toolkit::PageCommand> zoomCommands(toolkit::Form &form)
              [f] { zoomTo(*f, toolkit::ActualSize); }}};
 }
 
-} // namespace Module1
+} // namespace shell

@@ -17,7 +17,7 @@ namespace toolkit
 class Form;
 }
 
-namespace Module1
+namespace shell
 {
 
 std::vector<toolkit::PageCommand> zoomCommands(toolkit::Form &form);
@@ -26,4 +26,4 @@ std::vector<toolkit::PageCommand> zoomCommands(toolkit::Form &form);
 // screen reader.
 void zoomTo(toolkit::Form &form, int percent);
 
-} // namespace Module1
+} // namespace shell

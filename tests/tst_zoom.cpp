@@ -177,7 +177,7 @@ void popupGrows(Popup popup, int percent)
     const Opened before = popupText(popup);
     const QRect was = lettering::inkBox(before.text, frame, false);
     QVERIFY(!was.isEmpty());
-    Module1::zoomTo(Module1::tovrin().form, percent);
+    shell::zoomTo(Module1::tovrin().form, percent);
     const Opened after = popupText(popup);
     const QRect now = lettering::inkBox(after.text, frame, false);
     const double z = percent / 100.0;
@@ -250,7 +250,7 @@ private slots:
             testsupport::stripImage(*strip);
         const long drawn = toolkit::PictureBox::drawingOperations();
         const long rasterised = toolkit::RetainedView::rasterisations();
-        Module1::zoomTo(w.form, 200);
+        shell::zoomTo(w.form, 200);
         QCOMPARE(toolkit::PictureBox::drawingOperations(), drawn);
         for (toolkit::PictureBox *strip : strips(w)) {
             const QString name = QString::fromStdString(strip->Name());
@@ -295,7 +295,7 @@ private slots:
                 lettering::inkBox(widget->grab().toImage(), lettering::bevelMargin(widget, 1),
                                   lettering::isButton(widget));
 
-        Module1::zoomTo(w.form, percent);
+        shell::zoomTo(w.form, percent);
         QCOMPARE(form->size(),
                  QSize(int(std::lround(size.width() * z)), int(std::lround(size.height() * z))));
         for (const auto &[child, was] : places) {
@@ -363,7 +363,7 @@ private slots:
             if (toolkit::Control::of(widget) && !dynamic_cast<toolkit::RetainedView *>(widget))
                 atActualSize[widget] = widget->geometry();
         QVERIFY(atActualSize.size() >= 10);
-        Module1::zoomTo(w.form, percent);
+        shell::zoomTo(w.form, percent);
         for (const auto &[widget, was] : atActualSize) {
             const QRect now = widget->geometry();
             const auto *label = dynamic_cast<const toolkit::Label *>(toolkit::Control::of(widget));
@@ -400,7 +400,7 @@ private slots:
         for (QScrollBar *bar : {w.scrSCROLL.bar(), w.scrSCROLL2.bar()})
             for (QStyle::SubControl part : parts)
                 widths[{bar, int(part)}] = proof::subControl(bar, part).width();
-        Module1::zoomTo(w.form, percent);
+        shell::zoomTo(w.form, percent);
         for (const auto &[key, was] : widths) {
             const int now = proof::subControl(key.first, QStyle::SubControl(key.second)).width();
             QVERIFY2(std::abs(now - was * z) <= 1 + z,
@@ -492,7 +492,7 @@ private slots:
         w.lblDate.setCaption("9 May 2026");
         const DateShown before = dateShown();
         QVERIFY(before.ink.right() + 1 < before.panel.width());
-        Module1::zoomTo(w.form, percent);
+        shell::zoomTo(w.form, percent);
         const DateShown after = dateShown();
         const double z = percent / 100.0;
         const QString seen = QStringLiteral("letters %1 to %2 of %3 from %4 to %5 of %6")
@@ -554,7 +554,7 @@ private slots:
     {
         QFETCH(int, asked);
         QFETCH(int, made);
-        Module1::zoomTo(Module1::tovrin().form, made);
+        shell::zoomTo(Module1::tovrin().form, made);
         QTest::qWait(50);
         const QImage zoomed = testsupport::grabWindow();
         Module1::Unload();
@@ -581,7 +581,7 @@ private slots:
         QFETCH(int, percent);
         Tovrin &w = Module1::tovrin();
         const QSize size = w.form.widget()->size();
-        Module1::zoomTo(w.form, percent);
+        shell::zoomTo(w.form, percent);
         const QImage shot = testsupport::grabWindow();
         const QSize expected(int(std::lround(size.width() * percent / 100.0)),
                              int(std::lround(size.height() * percent / 100.0)));

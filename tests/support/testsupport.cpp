@@ -58,7 +58,7 @@ Module1::Tovrin &startProgram(int zoomPercent)
     // A whole suite once more at a zoom: the same checks, read where the
     // zoomed window shows things.
     if (const int percent = qEnvironmentVariableIntValue("DRAVICON_TEST_ZOOM"))
-        Module1::zoomTo(Module1::tovrin().form, percent);
+        shell::zoomTo(Module1::tovrin().form, percent);
     return Module1::tovrin();
 }
 
