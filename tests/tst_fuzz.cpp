@@ -251,7 +251,7 @@ private:
         m_page = b == &m_w.cmdInstr  ? Page::Instructions
                  : b == &m_w.cmdInfo ? Page::Company
                                      : Page::Nomogram;
-        QTest::mouseClick(b->button(), Qt::LeftButton);
+        QTest::mouseClick(toolkit::qtButton(*b), Qt::LeftButton);
         done(QStringLiteral("click %1").arg(QString::fromStdString(b->Name())));
     }
 

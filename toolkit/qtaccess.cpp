@@ -3,12 +3,19 @@
 
 #include "toolkit/qtaccess.h"
 
+#include "toolkit/commandbutton.h"
 #include "toolkit/hscrollbar.h"
 
+#include <QPushButton>
 #include <QScrollBar>
 
 namespace toolkit
 {
+
+QPushButton *qtButton(const CommandButton &button)
+{
+    return static_cast<QPushButton *>(button.widget());
+}
 
 QScrollBar *qtScrollBar(const HScrollBar &slider)
 {

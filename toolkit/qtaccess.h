@@ -8,13 +8,16 @@
 // folder of its own (build/layers/toolkit-qtaccess/) on no path of the layers
 // above the toolkit, whose interface names no Qt type.
 
+class QPushButton;
 class QScrollBar;
 
 namespace toolkit
 {
 
+class CommandButton;
 class HScrollBar;
 
+QPushButton *qtButton(const CommandButton &button);
 QScrollBar *qtScrollBar(const HScrollBar &slider);
 
 } // namespace toolkit
