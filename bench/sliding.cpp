@@ -18,6 +18,7 @@
 #include "shell/tovrin.h"
 #include "toolkit/application.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/retainedview.h"
 
 #include <QApplication>
@@ -131,7 +132,7 @@ int main(int argc, char **argv)
     PaintCounter painted(w.picPICB.widget());
     const long drawnBefore = toolkit::PictureBox::drawingOperations();
     const long rasterisedBefore = toolkit::RetainedView::rasterisations();
-    const Timing program = drag(w.scrSCROLL.bar(), events);
+    const Timing program = drag(toolkit::qtScrollBar(w.scrSCROLL), events);
     const long drawn = toolkit::PictureBox::drawingOperations() - drawnBefore;
     const long rasterised = toolkit::RetainedView::rasterisations() - rasterisedBefore;
 
@@ -143,8 +144,8 @@ int main(int argc, char **argv)
     bareBar.setSingleStep(10);
     bareBar.setPageStep(10);
     bareBar.setValue(16380);
-    bareBar.setGeometry(
-        QRect(w.scrSCROLL.bar()->mapTo(form, QPoint(0, 0)), w.scrSCROLL.bar()->size()));
+    bareBar.setGeometry(QRect(toolkit::qtScrollBar(w.scrSCROLL)->mapTo(form, QPoint(0, 0)),
+                              toolkit::qtScrollBar(w.scrSCROLL)->size()));
     form->hide();
     waitUntilExposed(&bare);
     PaintCounter barePainted(&bareBar);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -263,8 +264,8 @@ private slots:
         toolkit::HScrollBar &slider = upper ? w.scrSCROLL : w.scrSCROLL2;
         QVERIFY2(descriptionOf(slider).startsWith(atStartUp), qPrintable(descriptionOf(slider)));
 
-        QTest::keyClick(slider.bar(), Qt::Key_Left);
-        QTest::keyClick(slider.bar(), Qt::Key_Left);
+        QTest::keyClick(toolkit::qtScrollBar(slider), Qt::Key_Left);
+        QTest::keyClick(toolkit::qtScrollBar(slider), Qt::Key_Left);
         QCOMPARE(slider.Value(), 16360);
         QVERIFY2(descriptionOf(slider).startsWith(twoStepsLeft), qPrintable(descriptionOf(slider)));
     }

@@ -4,6 +4,7 @@
 #include "support/proof.h"
 #include "support/shellcheck.h"
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 
 #include "nomogram/module1.h"
 #include "procedure/procedure.h"
@@ -48,10 +49,10 @@ QStringList effectsOfMain(Tovrin &w)
         done << QStringLiteral("nomogram button hidden");
     if (std::abs(Module1::LOGTAB(5) - 0.698970) < 5e-7)
         done << QStringLiteral("log table");
-    if (w.scrSCROLL.bar()->value() == 16380 && w.picPICB.Left() == 450.75f &&
+    if (toolkit::qtScrollBar(w.scrSCROLL)->value() == 16380 && w.picPICB.Left() == 450.75f &&
         w.picPICC.Left() == 844.75f && w.picPICD.Left() == 544.75f)
         done << QStringLiteral("upper strips");
-    if (w.scrSCROLL2.bar()->value() == 16380 && w.picPICF.Left() == 364.0f &&
+    if (toolkit::qtScrollBar(w.scrSCROLL2)->value() == 16380 && w.picPICF.Left() == 364.0f &&
         w.picPICG.Left() == 1147.5f)
         done << QStringLiteral("lower strips");
     if (w.form.widget()->isVisible())

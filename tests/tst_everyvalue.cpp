@@ -3,6 +3,7 @@
 
 #include "support/proof.h"
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/twips.h"
 
 #include <QScrollBar>
@@ -117,7 +118,7 @@ private slots:
 
         for (int value = 0; value <= 32767; ++value) {
             slider.setValue(value);
-            QCOMPARE(slider.bar()->value(), value);
+            QCOMPARE(toolkit::qtScrollBar(slider)->value(), value);
             for (Watched &s : moving) {
                 const float left = s.law->left(value);
                 if (s.box->Left() != left)

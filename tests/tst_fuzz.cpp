@@ -3,6 +3,7 @@
 
 #include "support/proof.h"
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 
 #include "toolkit/picturebox.h"
 #include "toolkit/retainedview.h"
@@ -74,8 +75,8 @@ class Fuzzer
 public:
     Fuzzer(Tovrin &w, unsigned seed) : m_w(w), m_random(seed)
     {
-        m_upper = w.scrSCROLL.bar()->value();
-        m_lower = w.scrSCROLL2.bar()->value();
+        m_upper = toolkit::qtScrollBar(w.scrSCROLL)->value();
+        m_lower = toolkit::qtScrollBar(w.scrSCROLL2)->value();
         m_panel = w.picPIC.widget()->geometry();
         m_drawn = toolkit::PictureBox::drawingOperations();
         m_rasterised = toolkit::RetainedView::rasterisations();
@@ -131,7 +132,10 @@ private:
 
     bool upperPicked() { return pick(0, 1) == 0; }
     int &model(bool upper) { return upper ? m_upper : m_lower; }
-    QScrollBar *bar(bool upper) { return (upper ? m_w.scrSCROLL : m_w.scrSCROLL2).bar(); }
+    QScrollBar *bar(bool upper)
+    {
+        return toolkit::qtScrollBar(upper ? m_w.scrSCROLL : m_w.scrSCROLL2);
+    }
     static int clamp(int value) { return std::clamp(value, 0, 32767); }
 
     void key()
@@ -247,7 +251,7 @@ private:
         m_page = b == &m_w.cmdInstr  ? Page::Instructions
                  : b == &m_w.cmdInfo ? Page::Company
                                      : Page::Nomogram;
-        QTest::mouseClick(b->button(), Qt::LeftButton);
+        QTest::mouseClick(toolkit::qtButton(*b), Qt::LeftButton);
         done(QStringLiteral("click %1").arg(QString::fromStdString(b->Name())));
     }
 
@@ -291,7 +295,8 @@ private:
 
     void check()
     {
-        const int upper = m_w.scrSCROLL.bar()->value(), lower = m_w.scrSCROLL2.bar()->value();
+        const int upper = toolkit::qtScrollBar(m_w.scrSCROLL)->value(),
+                  lower = toolkit::qtScrollBar(m_w.scrSCROLL2)->value();
         if (upper != m_upper || lower != m_lower)
             return fail(QStringLiteral("slider values %1, %2; expected %3, %4")
                             .arg(upper)

@@ -3,6 +3,7 @@
 
 #include "support/shellcheck.h"
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 
 #include <QScrollBar>
 #include <QtTest>
@@ -92,8 +93,8 @@ QString places(Tovrin &w)
                                            &w.picPICG, &w.picPICA, &w.picPICE, &w.picPICH})
         text << QStringLiteral("%1 %2").arg(QString::fromStdString(box->Name())).arg(box->Left());
     text << QStringLiteral("sliders %1 %2")
-                .arg(w.scrSCROLL.bar()->value())
-                .arg(w.scrSCROLL2.bar()->value());
+                .arg(toolkit::qtScrollBar(w.scrSCROLL)->value())
+                .arg(toolkit::qtScrollBar(w.scrSCROLL2)->value());
     return text.join(QLatin1Char(';'));
 }
 } // namespace

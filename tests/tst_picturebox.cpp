@@ -3,6 +3,7 @@
 
 #include "support/shellcheck.h"
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 
 #include "toolkit/picturebox.h"
 #include "toolkit/retainedview.h"
@@ -326,7 +327,8 @@ private slots:
             }
         });
         QTest::newRow("slider arrows clicked") << Action([](Tovrin &w) {
-            for (QScrollBar *bar : {w.scrSCROLL.bar(), w.scrSCROLL2.bar()}) {
+            for (QScrollBar *bar :
+                 {toolkit::qtScrollBar(w.scrSCROLL), toolkit::qtScrollBar(w.scrSCROLL2)}) {
                 for (int click = 0; click < 5; ++click) {
                     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, 5));
                     QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(3, 5));

@@ -5,6 +5,7 @@
 #include "support/testsupport.h"
 #include "toolkit/events.h"
 #include "toolkit/faults.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/retainedview.h"
 #include "toolkit/twips.h"
 
@@ -52,7 +53,8 @@ QString tooltipShown()
 
 QString sliderValueText(const toolkit::HScrollBar &slider)
 {
-    return QAccessible::queryAccessibleInterface(slider.bar())->text(QAccessible::Value);
+    return QAccessible::queryAccessibleInterface(toolkit::qtScrollBar(slider))
+        ->text(QAccessible::Value);
 }
 
 } // namespace
@@ -142,7 +144,7 @@ private slots:
         QFETCH(QString, readings);
         Tovrin &w = Module1::tovrin();
         toolkit::HScrollBar &slider = upper ? w.scrSCROLL : w.scrSCROLL2;
-        QScrollBar *bar = slider.bar();
+        QScrollBar *bar = toolkit::qtScrollBar(slider);
         const long before = drawn();
         slider.setValue(value + 10);
         QTRY_COMPARE(tooltipShown(), QString()); // the program's own write shows nothing
@@ -236,8 +238,8 @@ private slots:
         w.scrSCROLL.setValue(6400);
         w.scrSCROLL2.setValue(24380);
         const std::map<QString, QWidget *> widgets = {
-            {QStringLiteral("scrSCROLL"), w.scrSCROLL.bar()},
-            {QStringLiteral("scrSCROLL2"), w.scrSCROLL2.bar()},
+            {QStringLiteral("scrSCROLL"), toolkit::qtScrollBar(w.scrSCROLL)},
+            {QStringLiteral("scrSCROLL2"), toolkit::qtScrollBar(w.scrSCROLL2)},
             {QStringLiteral("cmdInstr"), w.cmdInstr.widget()},
             {QStringLiteral("cmdInfo"), w.cmdInfo.widget()}};
         QWidget *widget = widgets.at(focus);

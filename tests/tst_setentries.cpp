@@ -4,6 +4,7 @@
 #include "support/pagecommands.h"
 #include "support/setdialog.h"
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 
 #include <QScrollBar>
 #include <QtTest>
@@ -117,7 +118,7 @@ private slots:
         }
 
         // Moved by the user, the sliders no longer show the entry.
-        w.scrSCROLL.bar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        toolkit::qtScrollBar(w.scrSCROLL)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QVERIFY(!copied().contains(QStringLiteral("Set from")));
         QVERIFY(boxes.texts.isEmpty());
     }

@@ -3,6 +3,7 @@
 
 #include "support/proof.h"
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/twips.h"
 
 #include <QScrollBar>
@@ -91,15 +92,15 @@ private slots:
         Tovrin &w = Module1::tovrin();
         const float b = w.picPICB.Left(), c = w.picPICC.Left(), d = w.picPICD.Left();
         const float f = w.picPICF.Left(), g = w.picPICG.Left();
-        QScrollBar *upper = w.scrSCROLL.bar();
-        QScrollBar *lower = w.scrSCROLL2.bar();
+        QScrollBar *upper = toolkit::qtScrollBar(w.scrSCROLL);
+        QScrollBar *lower = toolkit::qtScrollBar(w.scrSCROLL2);
         const QPoint upperArrow(upper->width() - 4, upper->height() / 2);
         const QPoint lowerArrow(lower->width() - 4, lower->height() / 2);
         for (int click = 0; click < 10; ++click) {
             QTest::mouseClick(upper, Qt::LeftButton, Qt::NoModifier, upperArrow);
             QTest::mouseClick(lower, Qt::LeftButton, Qt::NoModifier, lowerArrow);
         }
-        QCOMPARE(w.scrSCROLL.bar()->value(), 16480);
+        QCOMPARE(toolkit::qtScrollBar(w.scrSCROLL)->value(), 16480);
         QCOMPARE(w.picPICB.Left() - b, 31.25f);
         QCOMPARE(w.picPICC.Left() - c, 31.25f);
         QCOMPARE(w.picPICD.Left() - d, 31.25f);
@@ -110,7 +111,7 @@ private slots:
     void thumbDragMovesStripsAtEveryPosition()
     {
         Tovrin &w = Module1::tovrin();
-        QScrollBar *bar = w.scrSCROLL.bar();
+        QScrollBar *bar = toolkit::qtScrollBar(w.scrSCROLL);
         const QPoint start = thumbCentre(bar);
         proof::sendMouse(bar, QEvent::MouseButtonPress, start, Qt::LeftButton);
         QVERIFY(bar->isSliderDown());
@@ -162,10 +163,10 @@ private slots:
                        {Qt::Key_PageDown, 16380}, {Qt::Key_Home, 0},     {Qt::Key_End, 32767}};
         for (const auto &press : presses) {
             QTest::keyClick(lower, press.key);
-            QCOMPARE(w.scrSCROLL2.bar()->value(), press.value);
+            QCOMPARE(toolkit::qtScrollBar(w.scrSCROLL2)->value(), press.value);
             QCOMPARE(w.picPICG.Left(), law("picPICG").left(press.value));
         }
-        QCOMPARE(w.scrSCROLL.bar()->value(), 16380);
+        QCOMPARE(toolkit::qtScrollBar(w.scrSCROLL)->value(), 16380);
     }
 };
 

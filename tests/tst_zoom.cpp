@@ -7,6 +7,7 @@
 #include "support/proof.h"
 #include "support/testsupport.h"
 #include "toolkit/msgbox.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/retainedview.h"
 #include "toolkit/twips.h"
 #include "toolkit/zoom.h"
@@ -50,7 +51,7 @@ QAction *pageAction(const QString &text)
 
 void press(const QKeySequence &key)
 {
-    QWidget *focus = Module1::tovrin().scrSCROLL.bar();
+    QWidget *focus = toolkit::qtScrollBar(Module1::tovrin().scrSCROLL);
     focus->setFocus();
     QTest::keySequence(focus, key);
 }
@@ -397,7 +398,8 @@ private slots:
         const QStyle::SubControl parts[] = {
             QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSlider};
         std::map<std::pair<QScrollBar *, int>, int> widths;
-        for (QScrollBar *bar : {w.scrSCROLL.bar(), w.scrSCROLL2.bar()})
+        for (QScrollBar *bar :
+             {toolkit::qtScrollBar(w.scrSCROLL), toolkit::qtScrollBar(w.scrSCROLL2)})
             for (QStyle::SubControl part : parts)
                 widths[{bar, int(part)}] = proof::subControl(bar, part).width();
         shell::zoomTo(w.form, percent);
@@ -462,14 +464,15 @@ private slots:
         QVERIFY(widget);
         QCOMPARE(form->childAt(widget->mapTo(form, widget->rect().center())), widget);
         const QSize size = form->size();
-        const int upper = w.scrSCROLL.bar()->value(), lower = w.scrSCROLL2.bar()->value();
+        const int upper = toolkit::qtScrollBar(w.scrSCROLL)->value(),
+                  lower = toolkit::qtScrollBar(w.scrSCROLL2)->value();
         const std::string readings = w.readouts.copiedText();
 
         turnWheel(widget, angle, ctrl ? Qt::ControlModifier : Qt::NoModifier);
         QCOMPARE(form->size(), QSize(int(std::lround(size.width() * percent / 100.0)),
                                      int(std::lround(size.height() * percent / 100.0))));
-        const bool slid =
-            w.scrSCROLL.bar()->value() != upper || w.scrSCROLL2.bar()->value() != lower;
+        const bool slid = toolkit::qtScrollBar(w.scrSCROLL)->value() != upper ||
+                          toolkit::qtScrollBar(w.scrSCROLL2)->value() != lower;
         QCOMPARE(slid, !ctrl);
         QCOMPARE(w.readouts.copiedText() != readings, !ctrl);
     }

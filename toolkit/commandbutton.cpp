@@ -15,21 +15,22 @@ namespace toolkit
 
 CommandButton::CommandButton(Container &parent, std::string name, const TwipRect &place,
                              const std::string &caption, Colour face)
-    : Control(parent, std::move(name)), m_button(new QPushButton(parent.clientArea()))
+    : Control(parent, std::move(name))
 {
-    m_button->setText(QString::fromStdString(caption));
-    m_button->setFont(zoomedFont(*this));
-    QPalette palette = m_button->palette();
+    auto *button = new QPushButton(parent.clientArea());
+    button->setText(QString::fromStdString(caption));
+    button->setFont(zoomedFont(*this));
+    QPalette palette = button->palette();
     palette.setColor(QPalette::Button, toQColor(face));
-    m_button->setPalette(palette);
-    m_button->setFocusPolicy(Qt::StrongFocus);
-    QObject::connect(m_button, &QPushButton::clicked, m_button, [this] { runHandler(m_click); });
-    attach(m_button, place);
+    button->setPalette(palette);
+    button->setFocusPolicy(Qt::StrongFocus);
+    QObject::connect(button, &QPushButton::clicked, button, [this] { runHandler(m_click); });
+    attach(button, place);
 }
 
 void CommandButton::followZoom()
 {
-    m_button->setFont(zoomedFont(*this));
+    widget()->setFont(zoomedFont(*this));
     placeWidget();
 }
 

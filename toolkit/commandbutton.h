@@ -9,8 +9,6 @@
 #include <functional>
 #include <string>
 
-class QPushButton;
-
 namespace toolkit
 {
 
@@ -22,11 +20,9 @@ public:
                   const std::string &caption, Colour face);
 
     void onClick(std::function<void()> handler) { m_click = std::move(handler); }
-    QPushButton *button() const { return m_button; }
     void followZoom() override;
 
 private:
-    QPushButton *m_button;
     std::function<void()> m_click;
 };
 

@@ -212,11 +212,6 @@ EntryDialog::~EntryDialog()
     delete m_widgets->dialog;
 }
 
-QDialog *EntryDialog::dialog() const
-{
-    return m_widgets->dialog;
-}
-
 std::optional<std::vector<std::string>> EntryDialog::ask()
 {
     Widgets &w = *m_widgets;

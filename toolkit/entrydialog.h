@@ -21,8 +21,6 @@
 #include <string>
 #include <vector>
 
-class QDialog;
-
 namespace toolkit
 {
 
@@ -51,8 +49,6 @@ public:
     // Shows the dialog until accepted or cancelled: the fields as typed when
     // accepted.
     std::optional<std::vector<std::string>> ask();
-
-    QDialog *dialog() const;
 
 private:
     struct Widgets;

@@ -157,53 +157,58 @@ QAccessibleInterface *readingBarAccessible(const QString &, QObject *object)
         return new ReadingBarAccessible(bar);
     return nullptr;
 }
+
+ReadingBar *barOf(const HScrollBar &slider)
+{
+    return static_cast<ReadingBar *>(slider.widget());
+}
 } // namespace
 
 HScrollBar::HScrollBar(Container &parent, std::string name, const TwipRect &place, int smallChange,
                        int largeChange)
-    : Control(parent, std::move(name)), m_bar(new ReadingBar(parent.clientArea()))
+    : Control(parent, std::move(name))
 {
+    auto *bar = new ReadingBar(parent.clientArea());
     static const bool factoryInstalled = (QAccessible::installFactory(readingBarAccessible), true);
     (void)factoryInstalled;
-    m_bar->setRange(0, 32767);
-    m_bar->setSingleStep(smallChange);
-    m_bar->setPageStep(largeChange);
-    m_bar->setFocusPolicy(Qt::StrongFocus);
+    bar->setRange(0, 32767);
+    bar->setSingleStep(smallChange);
+    bar->setPageStep(largeChange);
+    bar->setFocusPolicy(Qt::StrongFocus);
     // Qt inverts a scroll bar's keys for documents; this one is a slider: Right
     // moves the thumb right.
-    m_bar->setInvertedControls(false);
-    QObject::connect(m_bar, &QScrollBar::valueChanged, m_bar, [this] {
-        raiseEvent(m_bar->isSliderDown() ? m_scroll : m_change);
-        auto *bar = static_cast<ReadingBar *>(m_bar);
+    bar->setInvertedControls(false);
+    QObject::connect(bar, &QScrollBar::valueChanged, bar, [this, bar] {
+        raiseEvent(bar->isSliderDown() ? m_scroll : m_change);
         bar->tellValue();
         if (m_writing)
             return;
         bar->showReadout();
         // A drag is announced once, where it ends.
-        if (!m_bar->isSliderDown())
+        if (!bar->isSliderDown())
             bar->announceReadings();
     });
-    QObject::connect(m_bar, &QScrollBar::sliderPressed, m_bar,
-                     [this] { m_valueAtPress = m_bar->value(); });
-    QObject::connect(m_bar, &QScrollBar::sliderReleased, m_bar, [this] {
+    QObject::connect(bar, &QScrollBar::sliderPressed, bar,
+                     [this, bar] { m_valueAtPress = bar->value(); });
+    QObject::connect(bar, &QScrollBar::sliderReleased, bar, [this, bar] {
         ReadingBar::hideReadout();
-        if (m_bar->value() != m_valueAtPress) {
+        if (bar->value() != m_valueAtPress) {
             raiseEvent(m_change);
-            static_cast<ReadingBar *>(m_bar)->announceReadings();
+            bar->announceReadings();
         }
     });
-    attach(m_bar, place);
+    attach(bar, place);
 }
 
 void HScrollBar::setReadout(std::function<std::string(int value)> readout)
 {
-    static_cast<ReadingBar *>(m_bar)->readout = std::move(readout);
+    barOf(*this)->readout = std::move(readout);
 }
 
 int HScrollBar::Value() const
 {
     faults::perform("Value", Name());
-    return m_bar->value();
+    return barOf(*this)->value();
 }
 
 void HScrollBar::setValue(int value)
@@ -211,7 +216,7 @@ void HScrollBar::setValue(int value)
     faults::perform("Value", Name());
     m_writing = true;
     m_pendingError = 0;
-    m_bar->setValue(value);
+    barOf(*this)->setValue(value);
     m_writing = false;
     if (m_pendingError)
         throw RuntimeError{m_pendingError};

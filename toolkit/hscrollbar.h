@@ -13,8 +13,6 @@
 #include <functional>
 #include <string>
 
-class QScrollBar;
-
 namespace toolkit
 {
 
@@ -38,12 +36,9 @@ public:
     // value, it answers one line of text.
     void setReadout(std::function<std::string(int value)> readout);
 
-    QScrollBar *bar() const { return m_bar; }
-
 private:
     void raiseEvent(const std::function<void()> &handler);
 
-    QScrollBar *m_bar;
     std::function<void()> m_change;
     std::function<void()> m_scroll;
     int m_valueAtPress = 0;

@@ -30,46 +30,51 @@ Qt::Alignment toQt(Label::Alignment alignment)
     }
     return Qt::AlignLeft | Qt::AlignTop;
 }
+
+QLabel *labelOf(const Label &control)
+{
+    return static_cast<QLabel *>(control.widget());
+}
 } // namespace
 
 Label::Label(Container &parent, std::string name, const TwipRect &place, const Style &style,
              const std::string &caption)
-    : Control(parent, std::move(name)), m_label(new QLabel(parent.clientArea())),
-      m_font(style.font), m_autoSize(style.autoSize)
+    : Control(parent, std::move(name)), m_font(style.font), m_autoSize(style.autoSize)
 {
-    m_label->setTextFormat(Qt::PlainText);
-    m_label->setAlignment(toQt(style.alignment));
-    m_label->setFont(zoomedFont(*this, m_font));
-    m_label->setAutoFillBackground(true);
-    QPalette palette = m_label->palette();
+    auto *label = new QLabel(parent.clientArea());
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(toQt(style.alignment));
+    label->setFont(zoomedFont(*this, m_font));
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
     palette.setColor(QPalette::Window, toQColor(style.background));
     palette.setColor(QPalette::WindowText, toQColor(style.foreground));
     // The greyed look of a disabled caption: grey letters with a white relief.
     palette.setColor(QPalette::Disabled, QPalette::Window, toQColor(style.background));
     palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor(128, 128, 128));
     palette.setColor(QPalette::Disabled, QPalette::Light, Qt::white);
-    m_label->setPalette(palette);
-    m_label->setEnabled(style.enabled);
-    m_label->setText(QString::fromStdString(caption));
-    attach(m_label, place);
-    m_label->lower();
+    label->setPalette(palette);
+    label->setEnabled(style.enabled);
+    label->setText(QString::fromStdString(caption));
+    attach(label, place);
+    label->lower();
 }
 
 std::string Label::Caption() const
 {
-    return m_label->text().toStdString();
+    return labelOf(*this)->text().toStdString();
 }
 
 void Label::setCaption(const std::string &caption)
 {
     faults::perform("Caption", Name());
-    m_label->setText(QString::fromStdString(caption));
+    labelOf(*this)->setText(QString::fromStdString(caption));
     placeWidget();
 }
 
 void Label::followZoom()
 {
-    m_label->setFont(zoomedFont(*this, m_font));
+    labelOf(*this)->setFont(zoomedFont(*this, m_font));
     placeWidget();
 }
 
@@ -78,7 +83,8 @@ void Label::placeWidget()
     Control::placeWidget();
     if (m_autoSize) {
         fitCaption();
-        m_label->resize(m_label->sizeHint());
+        QLabel *label = labelOf(*this);
+        label->resize(label->sizeHint());
     }
 }
 
@@ -89,16 +95,16 @@ void Label::placeWidget()
 // zoom, in a font a pixel or two smaller where it must.
 void Label::fitCaption()
 {
+    QLabel *label = labelOf(*this);
     QFont font = zoomedFont(*this, m_font);
     if (zoom() != 1.0) {
-        const QString caption = m_label->text();
-        const int room = int(std::lround(
-            QFontMetrics(makeFont(m_font), m_label).horizontalAdvance(caption) * zoom()));
-        while (font.pixelSize() > 1 &&
-               QFontMetrics(font, m_label).horizontalAdvance(caption) > room)
+        const QString caption = label->text();
+        const int room = int(
+            std::lround(QFontMetrics(makeFont(m_font), label).horizontalAdvance(caption) * zoom()));
+        while (font.pixelSize() > 1 && QFontMetrics(font, label).horizontalAdvance(caption) > room)
             font.setPixelSize(font.pixelSize() - 1);
     }
-    m_label->setFont(font);
+    label->setFont(font);
 }
 
 } // namespace toolkit

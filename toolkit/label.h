@@ -13,8 +13,6 @@
 
 #include <string>
 
-class QLabel;
-
 namespace toolkit
 {
 
@@ -50,7 +48,6 @@ protected:
 private:
     void fitCaption();
 
-    QLabel *m_label;
     FontRequest m_font;
     bool m_autoSize;
 };

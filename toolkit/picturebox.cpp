@@ -37,6 +37,10 @@ long PictureBox::drawingOperations()
     return s_drawingOperations;
 }
 
+struct PictureBox::PrintFont {
+    QFont font;
+};
+
 PictureBox::PictureBox(Container &parent, std::string name, const TwipRect &place,
                        const Style &style)
     : Control(parent, std::move(name)), m_border(style.border)
@@ -175,13 +179,13 @@ void PictureBox::Print(const std::string &text)
     if (!m_printFont || m_printFontSize != m_fontSize) {
         FontRequest request;
         request.points = m_fontSize;
-        m_printFont = std::make_unique<QFont>(makeFont(request));
+        m_printFont = std::make_unique<PrintFont>(PrintFont{makeFont(request)});
         // The font of the marks is the one at 100 %: so is the line.
-        m_printLineTwips = QFontMetricsF(*m_printFont).height() * TwipsPerPixel;
+        m_printLineTwips = QFontMetricsF(m_printFont->font).height() * TwipsPerPixel;
         m_printFontSize = m_fontSize;
     }
     m_view->addText(m_currentX, m_currentY, m_foreground, QString::fromStdString(text),
-                    *m_printFont);
+                    m_printFont->font);
     // The next text line starts at the left edge, one line further down.
     m_currentX = 0.0f;
     m_currentY += float(m_printLineTwips);

@@ -18,8 +18,6 @@
 #include <memory>
 #include <string>
 
-class QFont;
-
 namespace toolkit
 {
 
@@ -75,7 +73,9 @@ private:
     double m_fontSize = 8.25;
     float m_currentX = 0.0f;
     float m_currentY = 0.0f;
-    std::unique_ptr<QFont> m_printFont;
+    // The font Print letters in, kept while the size stays.
+    struct PrintFont;
+    std::unique_ptr<PrintFont> m_printFont;
     double m_printFontSize = 0.0;
     double m_printLineTwips = 0.0;
 };

@@ -34,10 +34,11 @@ const Filter &filterOf(const QString &text)
             return f;
     return filters[0];
 }
+} // namespace
 
 // Qt's dialog asks before replacing a file when it is accepted: a file that
 // may not be replaced is refused first, and the dialog stays.
-class SaveDialog : public QFileDialog
+class PictureFileDialog::SaveDialog : public QFileDialog
 {
 public:
     SaveDialog(QWidget *parent, PictureFileDialog::Refused refused)
@@ -61,7 +62,6 @@ public:
 private:
     PictureFileDialog::Refused m_refused;
 };
-} // namespace
 
 PictureFileDialog::PictureFileDialog(Form &owner, Refused refused)
     : m_dialog(std::make_unique<SaveDialog>(owner.widget(), std::move(refused)))

@@ -18,8 +18,6 @@
 #include <optional>
 #include <string>
 
-class QFileDialog;
-
 namespace toolkit
 {
 
@@ -41,10 +39,9 @@ public:
     // Offers the name (without its suffix) in the last folder chosen.
     std::optional<Choice> ask(const std::string &suggestedName);
 
-    QFileDialog *dialog() const { return m_dialog.get(); }
-
 private:
-    std::unique_ptr<QFileDialog> m_dialog;
+    class SaveDialog;
+    std::unique_ptr<SaveDialog> m_dialog;
 };
 
 } // namespace toolkit

@@ -5,6 +5,7 @@
 
 #include "shell/tovrin.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/retainedview.h"
 
 #include <QScrollBar>
@@ -25,7 +26,7 @@ void pressOnPage(const QKeySequence &key, QWidget *focus)
     QVERIFY(QTest::qWaitForWindowActive(window));
     QApplication::setActiveWindow(window);
     if (!focus)
-        focus = Module1::tovrin().scrSCROLL.bar();
+        focus = toolkit::qtScrollBar(Module1::tovrin().scrSCROLL);
     focus->setFocus();
     QTest::keySequence(focus, key);
 }

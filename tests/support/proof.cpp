@@ -4,6 +4,7 @@
 #include "support/proof.h"
 
 #include "nomogram/module1.h"
+#include "toolkit/qtaccess.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -66,7 +67,7 @@ toolkit::PictureBox &Law::box(Module1::Tovrin &w) const
 
 int Law::value(Module1::Tovrin &w) const
 {
-    return (upper ? w.scrSCROLL : w.scrSCROLL2).bar()->value();
+    return toolkit::qtScrollBar(upper ? w.scrSCROLL : w.scrSCROLL2)->value();
 }
 
 QRect subControl(QScrollBar *bar, QStyle::SubControl part)
