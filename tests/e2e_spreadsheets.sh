@@ -18,21 +18,8 @@ set -uo pipefail
 program=${1:?usage: e2e_spreadsheets.sh <dravicon> <build directory>}
 locales=${2:?}/locales
 source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/support/answers.sh"
 begin_e2e e2e_spreadsheets jq python3 /usr/bin/time
-
-run() # run <argument...>: the program without a display; $work/out, $work/err, $status
-{
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$program" "$@" \
-        >"$work/out" 2>"$work/err"
-    status=$?
-}
-
-# The readings of a single answer as its JSON holds them, after set_from.
-single_values() # single_values <argument...>
-{
-    env -u DISPLAY timeout 20 "$program" --json "$@" |
-        sed -n '/"set_from"/d; s/^  "[^"]*": \(.*\)$/\1/p' | sed 's/,$//; s/^null$//' | paste -sd,
-}
 
 # Each CSV row of the output as Python's csv module reads it: the row's
 # readings (the eleven columns from efficiency_percent to the range), after

@@ -16,22 +16,8 @@ set -uo pipefail
 
 program=${1:?usage: e2e_tables.sh <dravicon> <build directory>}
 source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/support/answers.sh"
 begin_e2e e2e_tables jq python3
-
-run() # run <argument...>: the program without a display; $work/out, $work/err, $status
-{
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$program" "$@" \
-        >"$work/out" 2>"$work/err"
-    status=$?
-}
-
-# The values of a single answer's JSON after set_from, as its digits stand,
-# joined by commas: what a CSV row of the same entry must hold.
-single_values() # single_values <argument...>
-{
-    env -u DISPLAY timeout 20 "$program" --json "$@" |
-        sed -n '/"set_from"/d; s/^  "[^"]*": \(.*\)$/\1/p' | sed 's/,$//; s/^null$//' | paste -sd,
-}
 
 # A CSV file's rows as Python's csv module reads them, one JSON array a row.
 csv_rows() # csv_rows <file>
