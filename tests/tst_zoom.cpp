@@ -343,16 +343,17 @@ private slots:
     void controlsOnWholePixelsOfActualSize_data()
     {
         QTest::addColumn<int>("percent");
-        QTest::newRow("67 %") << 67;
-        QTest::newRow("150 %") << 150;
-        QTest::newRow("250 %") << 250;
+        for (int percent : toolkit::ZoomSteps)
+            QTest::addRow("%d %%", percent) << percent;
     }
     // Zoomed, a control covers the whole pixels it covers at 100 % as a
     // screen of that ratio scales them: each of its edges in its container
     // is its edge at 100 % times the zoom, to the pixel, never its place in
-    // twips scaled and rounded once. A strip without a frame stands on its
-    // nearest device pixel instead, and a label sized to its caption is only
-    // placed so.
+    // twips scaled and rounded once; and what shows at 100 % shows at every
+    // step, at least a pixel wide and high where both its edges round to
+    // the same pixel (the marks, 20 and 24 twips wide). A strip without a
+    // frame stands on its nearest device pixel instead, and a label sized to
+    // its caption is only placed so.
     void controlsOnWholePixelsOfActualSize()
     {
         QFETCH(int, percent);
@@ -364,15 +365,35 @@ private slots:
             if (toolkit::Control::of(widget) && !dynamic_cast<toolkit::RetainedView *>(widget))
                 atActualSize[widget] = widget->geometry();
         QVERIFY(atActualSize.size() >= 10);
+        // The cursor marks as the window shows them: the colour of their
+        // first column near their top, above the strip that covers their
+        // lower part, which must still show there zoomed.
+        const auto markColours = [&w] {
+            const QImage shown = w.picPIC.widget()->grab().toImage();
+            const double ratio = shown.devicePixelRatio();
+            std::map<QString, QRgb> colours;
+            for (const toolkit::Label *mark : {&w.lblCursor1, &w.lblCursor2, &w.lblCursor3}) {
+                const QRect at = mark->widget()->geometry();
+                colours[mark->widget()->objectName()] =
+                    shown.pixel(int(at.left() * ratio), int((at.top() + 1) * ratio));
+            }
+            return colours;
+        };
+        const std::map<QString, QRgb> marksAtActualSize = markColours();
         shell::zoomTo(w.form, percent);
+        QCOMPARE(markColours(), marksAtActualSize);
         for (const auto &[widget, was] : atActualSize) {
             const QRect now = widget->geometry();
             const auto *label = dynamic_cast<const toolkit::Label *>(toolkit::Control::of(widget));
             const QPoint corner(zoomed(was.left()), zoomed(was.top()));
-            const QSize size = label && label->autoSize()
-                                   ? now.size()
-                                   : QSize(zoomed(was.right() + 1) - corner.x(),
-                                           zoomed(was.bottom() + 1) - corner.y());
+            const auto atLeastOne = [](int length, int wasLength) {
+                return wasLength > 0 ? std::max(length, 1) : length;
+            };
+            const QSize size =
+                label && label->autoSize()
+                    ? now.size()
+                    : QSize(atLeastOne(zoomed(was.right() + 1) - corner.x(), was.width()),
+                            atLeastOne(zoomed(was.bottom() + 1) - corner.y(), was.height()));
             QVERIFY2(now == QRect(corner, size),
                      qPrintable(QStringLiteral("%1: %2,%3 %4x%5 from %6,%7 %8x%9")
                                     .arg(widget->objectName())

@@ -41,13 +41,19 @@ inline int toPixels(double twips, double zoom)
 }
 
 // Where a control stands in its container at zoom. Both edges are rounded,
-// not the width, so that neighbours meet without gaps.
+// not the width, so that neighbours meet without gaps; but what covers a
+// pixel at 100 % covers one at every zoom, where both its edges would round
+// to the same pixel (the 10 dB mark, 20 twips wide, at 67 %).
 inline PixelRect controlPlace(const TwipRect &place, double zoom)
 {
-    const int left = toPixels(place.left, zoom);
-    const int top = toPixels(place.top, zoom);
-    return {left, top, toPixels(place.left + place.width, zoom) - left,
-            toPixels(place.top + place.height, zoom) - top};
+    const auto extent = [zoom](double from, double length) {
+        const int shown = toPixels(from + length, zoom) - toPixels(from, zoom);
+        const bool shownAtActualSize =
+            toPixels(from + length, ActualZoom) > toPixels(from, ActualZoom);
+        return shownAtActualSize && shown < 1 ? 1 : shown;
+    };
+    return {toPixels(place.left, zoom), toPixels(place.top, zoom), extent(place.left, place.width),
+            extent(place.top, place.height)};
 }
 
 // The window's client area at zoom: its own width and height, as the window
