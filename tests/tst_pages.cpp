@@ -219,6 +219,32 @@ private slots:
         QCOMPARE(testsupport::grab(w.picPIC), panelBefore);
     }
 
+    // A page button tabbed to is pressed with Return or Enter, as with
+    // Space: the page changes as a click changes it.
+    void keysPressPageButtons_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("Return on Instructions") << "cmdInstr" << int(Qt::Key_Return) << "picPICK";
+        QTest::newRow("Enter on Company Info") << "cmdInfo" << int(Qt::Key_Enter) << "picPICJ";
+        QTest::newRow("Space on Instructions") << "cmdInstr" << int(Qt::Key_Space) << "picPICK";
+    }
+    void keysPressPageButtons()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(QString, page);
+        Tovrin &w = Module1::tovrin();
+        QWidget *pressed = shellcheck::control(w, button)->widget();
+        const Qt::KeyboardModifiers keypad =
+            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(pressed, Qt::Key(key), keypad);
+        QTRY_COMPARE(pageOnView(w), page);
+        QTest::keyClick(w.cmdNomogram.widget(), Qt::Key(key), keypad);
+        QTRY_COMPARE(pageOnView(w), QStringLiteral("picPIC"));
+    }
+
     void sizeMovesNothing_data()
     {
         QTest::addColumn<QSize>("size"); // empty: maximised

@@ -8,16 +8,40 @@
 #include "toolkit/qtcolour.h"
 #include "toolkit/twips.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace toolkit
 {
 
+namespace
+{
+// A button the keyboard presses with Return and Enter as well as Space:
+// outside a dialog Qt's takes Space alone, and a person who tabbed to it
+// presses Return.
+class PressedButton : public QPushButton
+{
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            animateClick();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+} // namespace
+
 CommandButton::CommandButton(Container &parent, std::string name, const TwipRect &place,
                              const std::string &caption, Colour face)
     : Control(parent, std::move(name))
 {
-    auto *button = new QPushButton(parent.clientArea());
+    auto *button = new PressedButton(parent.clientArea());
     button->setText(QString::fromStdString(caption));
     button->setFont(zoomedFont(*this));
     QPalette palette = button->palette();
