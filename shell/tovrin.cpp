@@ -6,6 +6,8 @@
 #include "nomogram/sliders.h"
 #include "shell/pagespeech.h"
 #include "shell/version.h"
+#include "shell/zoomcommands.h"
+#include "toolkit/readingaids.h"
 
 #include <memory>
 
@@ -86,6 +88,10 @@ Tovrin::Tovrin(int zoomPercent)
     cmdInstr.setAccessibleText("Instructions", "Shows the instructions page.");
     cmdInfo.setAccessibleText("Company Info", "Shows the company information page.");
     cmdNomogram.setAccessibleText("Nomogram", "Shows the nomogram page.");
+    // The zoom is the window's: its keys and Ctrl with the wheel work on
+    // every page, and the page shown next keeps it.
+    toolkit::addPageCommands(picPICK, shell::zoomCommands(form));
+    toolkit::addPageCommands(picPICJ, shell::zoomCommands(form));
     form.setFocusOrder({&picPIC, &scrSCROLL, &scrSCROLL2, &picPICA, &picPICB, &picPICD, &picPICE,
                         &picPICC, &picPICG, &picPICH, &picPICF, &cmdInstr, &cmdNomogram, &cmdInfo,
                         &picPICJ, &picPICK});

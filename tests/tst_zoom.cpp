@@ -5,6 +5,7 @@
 #include "support/lettering.h"
 #include "support/pagecommands.h"
 #include "support/proof.h"
+#include "support/shellcheck.h"
 #include "support/testsupport.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/qtaccess.h"
@@ -616,6 +617,52 @@ private slots:
             QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots");
         QDir().mkpath(folder);
         QVERIFY(shot.save(folder + QStringLiteral("/nomogram-zoom%1.png").arg(percent)));
+    }
+
+    void zoomOnEveryPage_data()
+    {
+        QTest::addColumn<QString>("button"); // the page's button
+        QTest::newRow("Instructions") << "cmdInstr";
+        QTest::newRow("Company Info") << "cmdInfo";
+    }
+    // The zoom is the window's: its keys and Ctrl with the wheel work on the
+    // Instructions and Company pages too, and the zoom stays as the page
+    // changes. A step taken on one page is offered again on the other:
+    // Zoom Out, spent on the Nomogram page, comes back there once another
+    // page has zoomed in.
+    void zoomOnEveryPage()
+    {
+        QFETCH(QString, button);
+        Tovrin &w = Module1::tovrin();
+        QWidget *form = w.form.widget();
+        std::map<int, QSize> sizes;
+        sizes[w.form.zoomPercent()] = form->size();
+        while (toolkit::zoomStepOut(w.form.zoomPercent())) {
+            press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+            sizes[w.form.zoomPercent()] = form->size();
+        }
+        const int smallest = toolkit::ZoomSteps[0], next = toolkit::ZoomSteps[1];
+        QCOMPARE(form->size(), sizes.at(smallest));
+
+        QTest::mouseClick(shellcheck::control(w, button)->widget(), Qt::LeftButton);
+        QVERIFY(!w.picPIC.Visible());
+        QWidget *onPage = w.cmdNomogram.widget();
+        onPage->setFocus();
+        QTest::keySequence(onPage, QKeySequence(Qt::CTRL | Qt::Key_Equal));
+        QCOMPARE(form->size(), sizes.at(next));
+        QWidget *page = (button == QStringLiteral("cmdInstr") ? w.picPICK : w.picPICJ).widget();
+        turnWheel(page, -120, Qt::ControlModifier);
+        QCOMPARE(form->size(), sizes.at(smallest));
+        turnWheel(page, 120, Qt::ControlModifier);
+        QCOMPARE(form->size(), sizes.at(next));
+
+        QTest::mouseClick(w.cmdNomogram.widget(), Qt::LeftButton);
+        QVERIFY(w.picPIC.Visible());
+        QCOMPARE(form->size(), sizes.at(next));
+        press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+        QCOMPARE(form->size(), sizes.at(smallest));
+        press(QKeySequence(Qt::CTRL | Qt::Key_0));
+        QCOMPARE(form->size(), sizes.at(toolkit::ActualSize));
     }
 
     // Zoom In is offered only while the next step fits in the screen's

@@ -132,6 +132,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // Another page's commands may have changed what these can do (the
+        // zoom is the window's): asked again as the page comes on view.
+        if (watched == m_page && event->type() == QEvent::Show)
+            refresh();
         if (event->type() != QEvent::Wheel)
             return false;
         const auto *wheel = static_cast<QWheelEvent *>(event);
@@ -168,7 +172,9 @@ private:
 class PageMenu : public QObject
 {
 public:
-    explicit PageMenu(QWidget *page) : QObject(page), m_page(page) {}
+    PageMenu(QWidget *page, PageActions *actions) : QObject(page), m_page(page), m_actions(actions)
+    {
+    }
 
     void popup(const QPoint &global)
     {
@@ -176,6 +182,7 @@ public:
             m_menu = new QMenu(m_page);
             m_menu->addActions(m_page->actions());
         }
+        m_actions->refresh();
         m_menu->popup(global);
     }
 
@@ -189,6 +196,7 @@ public:
 
 private:
     QWidget *m_page;
+    PageActions *m_actions;
     QMenu *m_menu = nullptr;
 };
 } // namespace
@@ -218,7 +226,7 @@ void addPageCommands(PictureBox &page, const std::vector<PageCommand> &commands)
         actions->add({action, command.available, command.wheel});
     }
     actions->refresh();
-    auto *menu = new PageMenu(widget);
+    auto *menu = new PageMenu(widget, actions);
     // The sliders' own scrolling menu would stand in the page's way.
     for (QScrollBar *bar : widget->findChildren<QScrollBar *>())
         bar->setContextMenuPolicy(Qt::NoContextMenu);
