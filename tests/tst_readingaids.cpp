@@ -317,21 +317,32 @@ private slots:
         QMenu *menu = page->findChild<QMenu *>();
         QVERIFY(menu);
         QVERIFY(menu->isVisible());
-        QStringList texts;
+        // Each entry as the menu draws it, and as a screen reader is given
+        // its name: with its key, which Orca speaks from the name alone.
+        QAccessibleInterface *listed = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(listed);
+        QStringList texts, names;
+        for (int i = 0; i < listed->childCount(); ++i)
+            names << listed->child(i)->text(QAccessible::Name);
         for (QAction *action : menu->actions())
-            texts << action->text() + QLatin1Char('\t') +
-                         action->shortcut().toString(QKeySequence::NativeText);
-        QCOMPARE(texts,
-                 (QStringList{QStringLiteral("Copy readings\tCtrl+C"),
-                              QStringLiteral("Set from two quantities...\tCtrl+G"),
-                              QStringLiteral("Save picture...\tCtrl+S"),
-                              QStringLiteral("Copy picture\tCtrl+Shift+C"),
-                              QStringLiteral("Print...\tCtrl+P"), QStringLiteral("Zoom In\tCtrl++"),
-                              QStringLiteral("Zoom Out\tCtrl+-"),
-                              QStringLiteral("Actual Size\tCtrl+0")}));
+            texts << action->text();
+        const QStringList shown{QStringLiteral("Copy readings\tCtrl+C"),
+                                QStringLiteral("Set from two quantities...\tCtrl+G"),
+                                QStringLiteral("Save picture...\tCtrl+S"),
+                                QStringLiteral("Copy picture\tCtrl+Shift+C"),
+                                QStringLiteral("Print...\tCtrl+P"),
+                                QStringLiteral("Zoom In\tCtrl++"),
+                                QStringLiteral("Zoom Out\tCtrl+-"),
+                                QStringLiteral("Actual Size\tCtrl+0")};
+        QCOMPARE(texts, shown);
+        QCOMPARE(names, shown);
         menu->hide();
+        QVERIFY(!menu->activeAction());
+        // From the keys it opens on its first entry, which a screen reader
+        // then says.
         pressOnPage(QKeySequence(Qt::SHIFT | Qt::Key_F10));
         QVERIFY(menu->isVisible());
+        QCOMPARE(menu->activeAction(), menu->actions().first());
         menu->hide();
         pressOnPage(QKeySequence(Qt::Key_Menu));
         QVERIFY(menu->isVisible());

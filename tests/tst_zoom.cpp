@@ -44,7 +44,8 @@ const char *const StripsFolder = "DRAVICON_ZOOM_STRIPS";
 QAction *pageAction(const QString &text)
 {
     for (QAction *action : Module1::tovrin().picPIC.clientArea()->actions()) {
-        if (action->text() == text)
+        // The menu's text, less the key after the tab.
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == text)
             return action;
     }
     return nullptr;

@@ -101,6 +101,25 @@ QList<QKeySequence> keysOf(const PageCommand &command)
     return keys;
 }
 
+// The key a menu shows beside the command: the first it takes, as the
+// desktop writes it.
+QString shownKey(const PageCommand &command)
+{
+    const QList<QKeySequence> keys = keysOf(command);
+    return keys.isEmpty() ? QString() : keys.first().toString(QKeySequence::NativeText);
+}
+
+// The command's text with its key after a tab, which the menu draws as it
+// draws an action's own shortcut. The key is then also in the entry's
+// accessible name: Qt 6.4 hands a screen reader a menu entry's shortcut in
+// a form Orca does not speak.
+QString menuText(const PageCommand &command)
+{
+    const QString text = QString::fromStdString(command.text);
+    const QString key = shownKey(command);
+    return key.isEmpty() ? text : text + QLatin1Char('\t') + key;
+}
+
 // The page's actions, each with what makes it available and its wheel turn.
 struct PageAction {
     QAction *action;
@@ -192,6 +211,14 @@ public:
         QWidget *focus = QApplication::focusWidget();
         QWidget *at = focus && m_page->isAncestorOf(focus) ? focus : m_page;
         popup(at->mapToGlobal(at->rect().center()));
+        // From the keys, the menu starts on its first entry, as a menu bar's
+        // does: a screen reader says it, and the arrows go on from there.
+        for (QAction *action : m_menu->actions()) {
+            if (action->isEnabled()) {
+                m_menu->setActiveAction(action);
+                break;
+            }
+        }
     }
 
 private:
@@ -215,7 +242,7 @@ void addPageCommands(PictureBox &page, const std::vector<PageCommand> &commands)
     QWidget *widget = page.clientArea();
     auto *actions = new PageActions(widget);
     for (const PageCommand &command : commands) {
-        auto *action = new QAction(QString::fromStdString(command.text), widget);
+        auto *action = new QAction(menuText(command), widget);
         action->setShortcuts(keysOf(command));
         action->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(action, &QAction::triggered, widget, [run = command.run, actions] {
@@ -240,6 +267,23 @@ void addPageCommands(PictureBox &page, const std::vector<PageCommand> &commands)
         QObject::connect(shortcut, &QShortcut::activated, menu,
                          [menu] { menu->popupFromKeyboard(); });
     }
+}
+
+std::string commandKeys(const std::vector<PageCommand> &commands)
+{
+    std::string text;
+    for (const PageCommand &command : commands) {
+        const QString key = shownKey(command);
+        if (key.isEmpty())
+            continue;
+        // "Set from two quantities...": the dots say a dialog follows, on
+        // screen only.
+        std::string name = command.text;
+        while (!name.empty() && name.back() == '.')
+            name.pop_back();
+        text += (text.empty() ? "" : " ") + name + ", " + key.toStdString() + ".";
+    }
+    return text;
 }
 
 void copyToClipboard(const std::string &text)

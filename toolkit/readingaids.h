@@ -45,6 +45,10 @@ struct PageCommand {
 // handler of a user's event.
 void addPageCommands(PictureBox &page, const std::vector<PageCommand> &commands);
 
+// The commands with a key, each with its key as the context menu shows it,
+// as sentences a screen reader can read: "Copy readings, Ctrl+C. ...".
+std::string commandKeys(const std::vector<PageCommand> &commands);
+
 // Puts plain UTF-8 text on the clipboard.
 void copyToClipboard(const std::string &text);
 
