@@ -80,6 +80,7 @@ Readouts::Readouts(Tovrin &w) : m_window(w)
         {"Save picture...", toolkit::StandardKey::Save, "", [this] { savePicture(); }},
         {"Copy picture", toolkit::StandardKey::None, "Ctrl+Shift+C", [this] { copyPicture(); }},
         {"Print...", toolkit::StandardKey::Print, "", [this] { printPicture(); }}};
+    m_commandKeys = toolkit::commandKeys(commands);
     for (toolkit::PageCommand &zoom : shell::zoomCommands(w.form))
         commands.push_back(std::move(zoom));
     toolkit::addPageCommands(w.picPIC, commands);

@@ -37,6 +37,10 @@ public:
     Readouts(const Readouts &) = delete;
     Readouts &operator=(const Readouts &) = delete;
 
+    // The page's commands with their keys, to be read out (the zoom's
+    // apart, which every page has).
+    const std::string &commandKeys() const { return m_commandKeys; }
+
     // What Copy readings puts on the clipboard now.
     std::string copiedText() const;
 
@@ -57,6 +61,7 @@ private:
     toolkit::PagePicture picture() const;
 
     Tovrin &m_window;
+    std::string m_commandKeys;
     std::optional<TakenSet> m_lastSet;
     // Made when first asked for.
     std::unique_ptr<toolkit::EntryDialog> m_setDialog;

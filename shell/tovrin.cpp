@@ -8,6 +8,7 @@
 #include "shell/version.h"
 #include "shell/zoomcommands.h"
 #include "toolkit/readingaids.h"
+#include "toolkit/screenreader.h"
 
 #include <memory>
 
@@ -79,12 +80,18 @@ Tovrin::Tovrin(int zoomPercent)
     scrSCROLL.onScroll(scrSCROLL_Scroll);
     scrSCROLL2.onChange(scrSCROLL2_Change);
     scrSCROLL2.onScroll(scrSCROLL2_Scroll);
-    picPIC.setAccessibleText("Nomogram page",
-                             "Two slide rule nomograms. The upper one gives beamwidth and gain "
-                             "from diameter, frequency and efficiency, the lower one the "
-                             "far field range from diameter and frequency.");
-    picPICK.setAccessibleText("Instructions page", pagespeech::instructions());
-    picPICJ.setAccessibleText("Company information page", pagespeech::company());
+    m_nomogramWords = {"Nomogram page",
+                       "Two slide rule nomograms. The upper one gives beamwidth and gain from "
+                       "diameter, frequency and efficiency, the lower one the far field range "
+                       "from diameter and frequency."};
+    // The keys are listed where the instructions are read, so that one who
+    // cannot see the menus learns them.
+    m_instructionsWords = {"Instructions page",
+                           pagespeech::instructions() + " Keys of the Nomogram page: " +
+                               readouts.commandKeys() + " On every page: " + shell::zoomKeys(form)};
+    m_companyWords = {"Company information page", pagespeech::company()};
+    for (PictureBox *page : {&picPIC, &picPICK, &picPICJ})
+        page->setAccessibleText(wordsOf(*page).name, wordsOf(*page).text);
     cmdInstr.setAccessibleText("Instructions", "Shows the instructions page.");
     cmdInfo.setAccessibleText("Company Info", "Shows the company information page.");
     cmdNomogram.setAccessibleText("Nomogram", "Shows the nomogram page.");
@@ -97,6 +104,18 @@ Tovrin::Tovrin(int zoomPercent)
                         &picPICJ, &picPICK});
 }
 
+const Tovrin::PageWords &Tovrin::wordsOf(const PictureBox &page) const
+{
+    return &page == &picPIC    ? m_nomogramWords
+           : &page == &picPICK ? m_instructionsWords
+                               : m_companyWords;
+}
+
+void Tovrin::announceShown(const PictureBox &page) const
+{
+    toolkit::announce(page, wordsOf(page).name + ". " + wordsOf(page).text);
+}
+
 void Tovrin::cmdInstr_Click()
 {
     picPIC.setVisible(false);
@@ -106,6 +125,7 @@ void Tovrin::cmdInstr_Click()
     cmdNomogram.setLeft(2160);
     cmdNomogram.setVisible(true);
     cmdInfo.setVisible(true);
+    announceShown(picPICK);
 }
 
 void Tovrin::cmdInfo_Click()
@@ -117,6 +137,7 @@ void Tovrin::cmdInfo_Click()
     cmdNomogram.setLeft(6240);
     cmdNomogram.setVisible(true);
     cmdInstr.setVisible(true);
+    announceShown(picPICJ);
 }
 
 void Tovrin::cmdNomogram_Click()
@@ -127,6 +148,7 @@ void Tovrin::cmdNomogram_Click()
     cmdNomogram.setVisible(false);
     cmdInfo.setVisible(true);
     cmdInstr.setVisible(true);
+    announceShown(picPIC);
 }
 
 void Load(int zoomPercent)

@@ -17,6 +17,8 @@
 #include "toolkit/label.h"
 #include "toolkit/picturebox.h"
 
+#include <string>
+
 namespace Module1
 {
 
@@ -47,6 +49,19 @@ public:
 
     // Last, as it reads the controls above.
     Readouts readouts{*this};
+
+private:
+    // What a screen reader is told of a page: its name, and its words.
+    struct PageWords {
+        std::string name;
+        std::string text;
+    };
+    const PageWords &wordsOf(const toolkit::PictureBox &page) const;
+    // Says the page's name and words as it comes on view, which the focus,
+    // staying among the buttons, does not.
+    void announceShown(const toolkit::PictureBox &page) const;
+
+    PageWords m_nomogramWords, m_instructionsWords, m_companyWords;
 };
 
 // Creates the window and all its controls, hidden, at a zoom step.

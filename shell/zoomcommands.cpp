@@ -55,4 +55,9 @@ std::vector<toolkit::PageCommand> zoomCommands(toolkit::Form &form)
              [f] { zoomTo(*f, toolkit::ActualSize); }}};
 }
 
+std::string zoomKeys(toolkit::Form &form)
+{
+    return toolkit::commandKeys(zoomCommands(form));
+}
+
 } // namespace shell

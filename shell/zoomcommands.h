@@ -10,6 +10,7 @@
 
 #include "toolkit/readingaids.h"
 
+#include <string>
 #include <vector>
 
 namespace toolkit
@@ -21,6 +22,8 @@ namespace shell
 {
 
 std::vector<toolkit::PageCommand> zoomCommands(toolkit::Form &form);
+// The zoom commands' keys, to be read out: "Zoom In, Ctrl++. ...".
+std::string zoomKeys(toolkit::Form &form);
 
 // The window at percent, one of the zoom steps, and the step said to a
 // screen reader.

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSet>
+#include <QAction>
 #include <QtTest>
 
 #include <vector>
@@ -144,6 +145,28 @@ private slots:
         }
         QVERIFY2(!description.contains(QRegularExpression(QStringLiteral("[A-Za-z]-[A-Za-z]"))),
                  qPrintable(description));
+    }
+
+    // The Instructions page lists every command of the Nomogram page's menu
+    // with the key the menu shows beside it, so that one who cannot see the
+    // menu learns the keys.
+    void instructionsListEveryKey()
+    {
+        Tovrin &w = Module1::tovrin();
+        const QString description = descriptionOf(w.picPICK);
+        const QList<QAction *> entries = w.picPIC.clientArea()->actions();
+        QCOMPARE(entries.size(), 8);
+        for (const QAction *entry : entries) {
+            QString name = entry->text().section(QLatin1Char('\t'), 0, 0);
+            const QString key = entry->text().section(QLatin1Char('\t'), 1);
+            QVERIFY2(!key.isEmpty(), qPrintable(entry->text()));
+            while (name.endsWith(QLatin1Char('.')))
+                name.chop(1);
+            const QString said = name + QStringLiteral(", ") + key + QLatin1Char('.');
+            QVERIFY2(description.contains(said),
+                     qPrintable(said + QStringLiteral(" / ") + description));
+        }
+        QVERIFY(description.contains(QStringLiteral("Copy readings, Ctrl+C.")));
     }
 
     void descriptionsTellWhatMoves_data()
