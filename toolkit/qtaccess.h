@@ -10,12 +10,28 @@
 
 class QPushButton;
 class QScrollBar;
+class QWidget;
 
 namespace toolkit
 {
 
 class CommandButton;
+class Container;
+class Control;
+class Form;
 class HScrollBar;
+class PictureBox;
+class RetainedView;
+
+// The widget behind a control, and the window itself.
+QWidget *qtWidget(const Control &control);
+QWidget *qtWidget(const Form &form);
+// The widget the controls inside a container stand in.
+QWidget *qtClientArea(const Container &container);
+// The control behind a widget, or null.
+const Control *controlOf(const QWidget *widget);
+// The retained drawing of a picture box.
+RetainedView *qtView(const PictureBox &box);
 
 QPushButton *qtButton(const CommandButton &button);
 QScrollBar *qtScrollBar(const HScrollBar &slider);
