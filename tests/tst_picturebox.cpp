@@ -117,7 +117,10 @@ class Sheet : public toolkit::Container
 {
 public:
     Sheet() { m_widget.resize(400, 200); }
-    QWidget *clientArea() const override { return const_cast<QWidget *>(&m_widget); }
+    toolkit::WidgetHandle *clientArea() const override
+    {
+        return toolkit::widgetHandle(const_cast<QWidget *>(&m_widget));
+    }
     double zoom() const override { return 1.0; }
 
 private:
