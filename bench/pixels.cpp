@@ -17,6 +17,7 @@
 #include "shell/tovrin.h"
 #include "toolkit/application.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/retainedview.h"
 
 #include <QApplication>
@@ -50,13 +51,13 @@ int main(int argc, char **argv)
     toolkit::Application application(argv[0], Module1::ApplicationTitle);
     Module1::MAIN();
     Module1::Tovrin &w = Module1::tovrin();
-    QWidget *form = w.form.widget();
+    QWidget *form = toolkit::qtWidget(w.form);
     waitUntilExposed(form);
     print("window", form->grab().toImage());
     const toolkit::PictureBox *strips[] = {&w.picPICA, &w.picPICB, &w.picPICC, &w.picPICD,
                                            &w.picPICE, &w.picPICF, &w.picPICG, &w.picPICH};
     for (const toolkit::PictureBox *strip : strips)
-        print(strip->Name().c_str(), strip->view()->image());
+        print(strip->Name().c_str(), toolkit::qtView(*strip)->image());
     w.scrSCROLL.setValue(9000);
     w.scrSCROLL2.setValue(23000);
     QCoreApplication::processEvents();

@@ -125,11 +125,11 @@ int main(int argc, char **argv)
     toolkit::Application application(argv[0], Module1::ApplicationTitle);
     Module1::MAIN();
     Module1::Tovrin &w = Module1::tovrin();
-    QWidget *form = w.form.widget();
+    QWidget *form = toolkit::qtWidget(w.form);
     waitUntilExposed(form);
     const double ratio = form->devicePixelRatioF();
 
-    PaintCounter painted(w.picPICB.widget());
+    PaintCounter painted(toolkit::qtWidget(w.picPICB));
     const long drawnBefore = toolkit::PictureBox::drawingOperations();
     const long rasterisedBefore = toolkit::RetainedView::rasterisations();
     const Timing program = drag(toolkit::qtScrollBar(w.scrSCROLL), events);

@@ -21,6 +21,7 @@
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/retainedview.h"
 #include "toolkit/zoom.h"
 
@@ -60,7 +61,7 @@ double residentMiB()
 
 QAction *pageAction(Module1::Tovrin &w, const char *text)
 {
-    for (QAction *action : w.picPIC.clientArea()->actions())
+    for (QAction *action : toolkit::qtClientArea(w.picPIC)->actions())
         if (action->text() == QLatin1String(text))
             return action;
     return nullptr;
@@ -73,7 +74,7 @@ void step(Module1::Tovrin &w, QAction *command, int percent)
         command->trigger();
     else
         shell::zoomTo(w.form, percent);
-    w.form.widget()->repaint();
+    toolkit::qtWidget(w.form)->repaint();
     QCoreApplication::processEvents();
 }
 } // namespace
@@ -84,7 +85,7 @@ int main(int argc, char **argv)
     toolkit::Application application(argv[0], Module1::ApplicationTitle);
     Module1::MAIN();
     Module1::Tovrin &w = Module1::tovrin();
-    QWidget *form = w.form.widget();
+    QWidget *form = toolkit::qtWidget(w.form);
     waitUntilExposed(form);
     const double at100 = residentMiB();
 

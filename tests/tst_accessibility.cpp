@@ -27,7 +27,7 @@ using toolkit::PictureBox;
 
 QAccessibleInterface *accessible(const Control &control)
 {
-    return QAccessible::queryAccessibleInterface(control.widget());
+    return QAccessible::queryAccessibleInterface(toolkit::qtWidget(control));
 }
 
 QString nameOf(const Control &control)
@@ -86,7 +86,8 @@ private slots:
     void everyControlIsReachedAndNamed()
     {
         Tovrin &w = Module1::tovrin();
-        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w.form.widget());
+        QAccessibleInterface *window =
+            QAccessible::queryAccessibleInterface(toolkit::qtWidget(w.form));
         QVERIFY(window);
         QVERIFY(window->text(QAccessible::Name).startsWith(QStringLiteral("Dravicon")));
         QSet<QObject *> reached;
@@ -94,7 +95,7 @@ private slots:
         QSet<QString> names;
         for (Control *control : described(w)) {
             const QString id = QString::fromStdString(control->Name());
-            QVERIFY2(reached.contains(control->widget()), qPrintable(id));
+            QVERIFY2(reached.contains(toolkit::qtWidget(*control)), qPrintable(id));
             const QString name = nameOf(*control);
             QVERIFY2(!name.isEmpty() && name != id, qPrintable(id + QStringLiteral(": ") + name));
             QVERIFY2(!descriptionOf(*control).isEmpty(), qPrintable(id));
@@ -154,7 +155,7 @@ private slots:
     {
         Tovrin &w = Module1::tovrin();
         const QString description = descriptionOf(w.picPICK);
-        const QList<QAction *> entries = w.picPIC.clientArea()->actions();
+        const QList<QAction *> entries = toolkit::qtClientArea(w.picPIC)->actions();
         QCOMPARE(entries.size(), 8);
         for (const QAction *entry : entries) {
             QString name = entry->text().section(QLatin1Char('\t'), 0, 0);
@@ -232,12 +233,12 @@ private slots:
         QFETCH(QString, button);
         Tovrin &w = Module1::tovrin();
         if (!before.isEmpty())
-            QTest::mouseClick(byName(w, before)->widget(), Qt::LeftButton);
+            QTest::mouseClick(toolkit::qtWidget(*byName(w, before)), Qt::LeftButton);
         Control *pressed = byName(w, button);
         QAccessibleInterface *iface = accessible(*pressed);
         QCOMPARE(iface->role(), QAccessible::Button);
         // What is read out is what is written on it.
-        auto *push = qobject_cast<QPushButton *>(pressed->widget());
+        auto *push = qobject_cast<QPushButton *>(toolkit::qtWidget(*pressed));
         QVERIFY(push);
         QCOMPARE(iface->text(QAccessible::Name), push->text().remove(QLatin1Char('&')));
         QVERIFY(!iface->state().invisible);

@@ -6,6 +6,7 @@
 
 #include "nomogram/module1.h"
 #include "toolkit/datetext.h"
+#include "toolkit/qtaccess.h"
 
 #include <QLabel>
 #include <QtTest>
@@ -55,7 +56,7 @@ private slots:
         shellcheck::Today fixed(today.year(), today.month(), today.day(), QLocale(locale));
         testsupport::MessageBoxes boxes;
         Module1::Tovrin &w = testsupport::startProgram();
-        auto *label = qobject_cast<QLabel *>(w.lblDate.widget());
+        auto *label = qobject_cast<QLabel *>(toolkit::qtWidget(w.lblDate));
         QVERIFY(label);
         QCOMPARE(label->text(), shown);
         QCOMPARE(QString::fromStdString(Module1::DATESTR), shown);
@@ -73,7 +74,7 @@ private slots:
         const QImage before = testsupport::grab(w.lblDate);
         toolkit::setTodayForTesting(2024, 3, 21);
         QCoreApplication::processEvents();
-        w.form.widget()->repaint();
+        toolkit::qtWidget(w.form)->repaint();
         QCOMPARE(w.lblDate.Caption(), std::string("20 Mar 2024"));
         QCOMPARE(testsupport::grab(w.lblDate), before);
     }

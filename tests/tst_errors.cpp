@@ -39,13 +39,14 @@ QString name(std::string_view text)
 QStringList effectsOfMain(Tovrin &w)
 {
     QStringList done;
-    if (qobject_cast<QLabel *>(w.lblDate.widget())->text() == QLatin1String("20 Mar 2024"))
+    if (qobject_cast<QLabel *>(toolkit::qtWidget(w.lblDate))->text() ==
+        QLatin1String("20 Mar 2024"))
         done << QStringLiteral("date");
-    if (w.picPICJ.widget()->isHidden())
+    if (toolkit::qtWidget(w.picPICJ)->isHidden())
         done << QStringLiteral("company hidden");
-    if (w.picPICK.widget()->isHidden())
+    if (toolkit::qtWidget(w.picPICK)->isHidden())
         done << QStringLiteral("instructions hidden");
-    if (w.cmdNomogram.widget()->isHidden())
+    if (toolkit::qtWidget(w.cmdNomogram)->isHidden())
         done << QStringLiteral("nomogram button hidden");
     if (std::abs(Module1::LOGTAB(5) - 0.698970) < 5e-7)
         done << QStringLiteral("log table");
@@ -55,7 +56,7 @@ QStringList effectsOfMain(Tovrin &w)
     if (toolkit::qtScrollBar(w.scrSCROLL2)->value() == 16380 && w.picPICF.Left() == 364.0f &&
         w.picPICG.Left() == 1147.5f)
         done << QStringLiteral("lower strips");
-    if (w.form.widget()->isVisible())
+    if (toolkit::qtWidget(w.form)->isVisible())
         done << QStringLiteral("shown");
     return done;
 }
@@ -256,8 +257,8 @@ private slots:
         }
         QCOMPARE(number, 5);
         QCOMPARE(boxes.texts, QStringList());
-        QVERIFY(!Module1::tovrin().form.widget()->isVisible());
-        QVERIFY(!Module1::tovrin().cmdNomogram.widget()->isHidden());
+        QVERIFY(!toolkit::qtWidget(Module1::tovrin().form)->isVisible());
+        QVERIFY(!toolkit::qtWidget(Module1::tovrin().cmdNomogram)->isHidden());
     }
 };
 

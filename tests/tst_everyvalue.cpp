@@ -54,7 +54,7 @@ struct Watched {
 // panel, judged from the pixels the widget paints there; empty when it does.
 QString misplacement(const Watched &s, QPoint device)
 {
-    QWidget *view = s.box->widget();
+    QWidget *view = toolkit::qtWidget(*s.box);
     const double r = view->devicePixelRatioF();
     const QImage &drawn = testsupport::stripImage(*s.box);
     const int local = device.x() + s.edge - int(std::lround(view->x() * r));
@@ -93,7 +93,7 @@ private slots:
         QFETCH(bool, upper);
         Tovrin &w = testsupport::startProgram();
         toolkit::HScrollBar &slider = upper ? w.scrSCROLL : w.scrSCROLL2;
-        const double r = w.form.widget()->devicePixelRatioF();
+        const double r = toolkit::qtWidget(w.form)->devicePixelRatioF();
 
         std::vector<Watched> moving;
         for (const proof::Law &law : proof::laws) {
@@ -114,7 +114,7 @@ private slots:
         for (PictureBox *box : all)
             if (std::none_of(moving.begin(), moving.end(),
                              [box](const Watched &s) { return s.box == box; }))
-                still.emplace_back(box->widget(), box->widget()->geometry());
+                still.emplace_back(toolkit::qtWidget(*box), toolkit::qtWidget(*box)->geometry());
 
         for (int value = 0; value <= 32767; ++value) {
             slider.setValue(value);
@@ -131,7 +131,7 @@ private slots:
                 // logical pixel.
                 const QPoint device(toolkit::toDevicePixels(left, r),
                                     toolkit::toDevicePixels(s.box->Top(), r));
-                const QRect g = s.box->widget()->geometry();
+                const QRect g = toolkit::qtWidget(*s.box)->geometry();
                 const bool holds = g.x() * r <= device.x() && device.x() < (g.x() + 1) * r &&
                                    g.y() * r <= device.y() && device.y() < (g.y() + 1) * r;
                 const QString fault = holds

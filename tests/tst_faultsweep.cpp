@@ -6,6 +6,7 @@
 
 #include "toolkit/faults.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/qtaccess.h"
 
 #include <QElapsedTimer>
 #include <QtTest>
@@ -103,7 +104,7 @@ Outcome startUp(long refused)
     outcome.drawn = PictureBox::drawingOperations() - drawnBefore;
     outcome.texts = boxes.texts;
     outcome.titles = boxes.titles;
-    outcome.shown = w.form.widget()->isVisible();
+    outcome.shown = toolkit::qtWidget(w.form)->isVisible();
     for (PictureBox *box : testsupport::strips(w))
         outcome.images[QString::fromStdString(box->Name())] = testsupport::stripImage(*box);
     for (const proof::Law &law : proof::laws)

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 
 #include <QFrame>
 #include <QtTest>
@@ -65,7 +66,7 @@ private slots:
         QFETCH(QString, page);
         Tovrin &w = Module1::tovrin();
         showPage(w, page);
-        QWidget *frame = box(w, page).widget();
+        QWidget *frame = toolkit::qtWidget(box(w, page));
         QVERIFY(frame->isVisible());
         const QImage shown = testsupport::grabWindow();
         const double ratio = shown.devicePixelRatio();
@@ -83,7 +84,7 @@ private slots:
         // The bevel is the ring between the frame's edge, and a pixel beyond
         // it for a line that strays outside, and the page inside.
         const QRect outer = inDevicePixels(frame, ratio, 1) & shown.rect();
-        const QRect inner = inDevicePixels(box(w, page).clientArea(), ratio, 0);
+        const QRect inner = inDevicePixels(toolkit::qtClientArea(box(w, page)), ratio, 0);
         int compared = 0;
         for (int y = outer.top(); y <= outer.bottom(); ++y) {
             for (int x = outer.left(); x <= outer.right(); ++x) {

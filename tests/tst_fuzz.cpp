@@ -77,7 +77,7 @@ public:
     {
         m_upper = toolkit::qtScrollBar(w.scrSCROLL)->value();
         m_lower = toolkit::qtScrollBar(w.scrSCROLL2)->value();
-        m_panel = w.picPIC.widget()->geometry();
+        m_panel = toolkit::qtWidget(w.picPIC)->geometry();
         m_drawn = toolkit::PictureBox::drawingOperations();
         m_rasterised = toolkit::RetainedView::rasterisations();
     }
@@ -257,7 +257,7 @@ private:
 
     void resize()
     {
-        QWidget *form = m_w.form.widget();
+        QWidget *form = toolkit::qtWidget(m_w.form);
         if (form->isMaximized())
             form->showNormal();
         const QSize size(pick(120, 1400), pick(100, 1100));
@@ -267,7 +267,7 @@ private:
 
     void maximiseOrRestore()
     {
-        QWidget *form = m_w.form.widget();
+        QWidget *form = toolkit::qtWidget(m_w.form);
         const bool maximise = !form->isMaximized();
         if (maximise)
             form->showMaximized();
@@ -303,7 +303,7 @@ private:
                             .arg(lower)
                             .arg(m_upper)
                             .arg(m_lower));
-        const double r = m_w.form.widget()->devicePixelRatioF();
+        const double r = toolkit::qtWidget(m_w.form)->devicePixelRatioF();
         for (const proof::Law &law : proof::laws) {
             toolkit::PictureBox &box = law.box(m_w);
             const float left = law.left(law.upper ? upper : lower);
@@ -313,7 +313,7 @@ private:
                                 .arg(double(box.Left()))
                                 .arg(double(left)));
             const int device = toolkit::toDevicePixels(left, r);
-            const int x = box.widget()->x();
+            const int x = toolkit::qtWidget(box)->x();
             if (!(x * r <= device && device < (x + 1) * r))
                 return fail(QStringLiteral("%1 widget at x %2 for Left %3")
                                 .arg(QLatin1String(law.strip))
@@ -340,12 +340,12 @@ private:
                     QStringLiteral("%1 %2").arg(QString::fromStdString(leading[p]->Name()),
                                                 QString::fromLatin1(shown ? "shown" : "hidden")));
             if (shown)
-                places << leading[p]->widget()->x();
+                places << toolkit::qtWidget(*leading[p])->x();
         }
         std::sort(places.begin(), places.end());
         if (places != QList<int>{144, 416})
             return fail(QStringLiteral("buttons at x %1, %2").arg(places[0]).arg(places[1]));
-        if (m_w.picPIC.widget()->geometry() != m_panel)
+        if (toolkit::qtWidget(m_w.picPIC)->geometry() != m_panel)
             return fail(QStringLiteral("the panel moved"));
 
         if (toolkit::PictureBox::drawingOperations() != m_drawn)
@@ -393,9 +393,9 @@ private slots:
         for (unsigned seed : seeds) {
             testsupport::MessageBoxes boxes;
             Tovrin &w = testsupport::startProgram();
-            QVERIFY(QTest::qWaitForWindowExposed(w.form.widget()));
+            QVERIFY(QTest::qWaitForWindowExposed(toolkit::qtWidget(w.form)));
             QCoreApplication::processEvents();
-            PaintCounter painted(w.picPICB.widget());
+            PaintCounter painted(toolkit::qtWidget(w.picPICB));
             Fuzzer fuzzer(w, seed);
             const QString fault = fuzzer.run(EventsPerSequence);
             events += fuzzer.events();

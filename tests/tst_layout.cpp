@@ -3,6 +3,7 @@
 
 #include "support/shellcheck.h"
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/twips.h"
 
 #include <QLabel>
@@ -33,7 +34,7 @@ QStringList names(const char *spaced)
 void click(Tovrin &w, const QString &sequence)
 {
     for (const QString &name : sequence.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        QWidget *button = shellcheck::control(w, name)->widget();
+        QWidget *button = toolkit::qtWidget(*shellcheck::control(w, name));
         QVERIFY2(button->isVisible(), qPrintable(name));
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -49,7 +50,7 @@ private slots:
     void window()
     {
         Tovrin &w = Module1::tovrin();
-        QWidget *form = w.form.widget();
+        QWidget *form = toolkit::qtWidget(w.form);
         // Client area 9900 x 7620 twips, its corner at 1080, 450 on the screen.
         QCOMPARE(form->geometry(), QRect(72, 30, 660, 508));
         QCOMPARE(form->windowTitle(), QStringLiteral("Dravicon     v2.3"));
@@ -97,16 +98,16 @@ private slots:
         toolkit::Control *c = shellcheck::control(w, name);
         QVERIFY(c);
         toolkit::PictureBox *box = shellcheck::pictureBox(w, name);
-        const bool strip = box && box->widget() == box->clientArea();
+        const bool strip = box && toolkit::qtWidget(*box) == toolkit::qtClientArea(*box);
         if (!strip) {
-            QCOMPARE(c->widget()->geometry(), expected);
+            QCOMPARE(toolkit::qtWidget(*c)->geometry(), expected);
             return;
         }
         // A strip's image stands at the nearest device pixel of its place and
         // is as large as its size in twips, rounded.
         const QRect shown = shellcheck::shownImageRect(*box);
         QVERIFY2(!shown.isNull(), "strip image not found where the strip is shown");
-        const double ratio = box->clientArea()->devicePixelRatioF();
+        const double ratio = toolkit::qtClientArea(*box)->devicePixelRatioF();
         QVERIFY2(std::abs(shown.x() / ratio - expected.x()) <= 0.5,
                  qPrintable(QString::number(shown.x())));
         QVERIFY2(std::abs(shown.y() / ratio - expected.y()) <= 0.5,
@@ -144,10 +145,10 @@ private slots:
         Tovrin &w = Module1::tovrin();
         w.scrSCROLL.setValue(upper);
         w.scrSCROLL2.setValue(upper);
-        const QImage panel = w.picPIC.clientArea()->grab().toImage();
+        const QImage panel = toolkit::qtClientArea(w.picPIC)->grab().toImage();
         const double r = panel.devicePixelRatio();
         const toolkit::Control *control = shellcheck::control(w, mark);
-        const int column = device(control->widget()->x(), r);
+        const int column = device(toolkit::qtWidget(*control)->x(), r);
         // The mark's edges at whole logical pixels, a strip's top edge at the
         // nearest device pixel.
         const int from = device(toolkit::toPixels(top, control->zoom()), r);
@@ -163,7 +164,7 @@ private slots:
     void dateIsGreyed()
     {
         Tovrin &w = Module1::tovrin();
-        auto *label = qobject_cast<QLabel *>(w.lblDate.widget());
+        auto *label = qobject_cast<QLabel *>(toolkit::qtWidget(w.lblDate));
         QVERIFY(label);
         QVERIFY(!label->text().isEmpty());
         const QImage shown = testsupport::grab(w.lblDate);
@@ -195,13 +196,14 @@ private slots:
         QFETCH(QString, clicks);
         QFETCH(QStringList, cycle);
         Tovrin &w = Module1::tovrin();
-        QWidget *form = w.form.widget();
+        QWidget *form = toolkit::qtWidget(w.form);
         QApplication::setActiveWindow(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
         if (clicks.isEmpty())
-            QCOMPARE(QApplication::focusWidget(), w.picPIC.widget()); // the first to hold it
+            QCOMPARE(QApplication::focusWidget(),
+                     toolkit::qtWidget(w.picPIC)); // the first to hold it
         click(w, clicks);
-        shellcheck::control(w, cycle.first())->widget()->setFocus(Qt::OtherFocusReason);
+        toolkit::qtWidget(*shellcheck::control(w, cycle.first()))->setFocus(Qt::OtherFocusReason);
         QStringList walked;
         for (int press = 0; press <= cycle.size(); ++press) {
             walked << QApplication::focusWidget()->objectName();

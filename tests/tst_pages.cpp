@@ -25,7 +25,7 @@ constexpr QColor WindowGreen(0, 192, 0);
 void click(Tovrin &w, const QString &sequence)
 {
     for (const QString &name : sequence.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        QWidget *button = shellcheck::control(w, name)->widget();
+        QWidget *button = toolkit::qtWidget(*shellcheck::control(w, name));
         QVERIFY2(button->isVisible(), qPrintable(name + QStringLiteral(" is not on view")));
         QTest::mouseClick(button, Qt::LeftButton);
     }
@@ -35,7 +35,7 @@ QString pageOnView(Tovrin &w)
 {
     QStringList shown;
     for (const toolkit::PictureBox *page : {&w.picPIC, &w.picPICK, &w.picPICJ})
-        if (page->widget()->isVisible())
+        if (toolkit::qtWidget(*page)->isVisible())
             shown << QString::fromStdString(page->Name());
     return shown.join(QLatin1Char(' '));
 }
@@ -45,16 +45,17 @@ QString buttonsOnView(Tovrin &w)
 {
     std::vector<const toolkit::CommandButton *> shown;
     for (const toolkit::CommandButton *b : {&w.cmdInstr, &w.cmdNomogram, &w.cmdInfo})
-        if (b->widget()->isVisible())
+        if (toolkit::qtWidget(*b)->isVisible())
             shown.push_back(b);
-    std::sort(shown.begin(), shown.end(),
-              [](auto *a, auto *b) { return a->widget()->x() < b->widget()->x(); });
+    std::sort(shown.begin(), shown.end(), [](auto *a, auto *b) {
+        return toolkit::qtWidget(*a)->x() < toolkit::qtWidget(*b)->x();
+    });
     QStringList text;
     for (const toolkit::CommandButton *b : shown)
         text << QStringLiteral("%1@%2,%3")
                     .arg(QString::fromStdString(b->Name()))
-                    .arg(b->widget()->x())
-                    .arg(b->widget()->y());
+                    .arg(toolkit::qtWidget(*b)->x())
+                    .arg(toolkit::qtWidget(*b)->y());
     return text.join(QLatin1Char(' '));
 }
 
@@ -152,7 +153,8 @@ private slots:
         // Around the controls on view the window's own background shows,
         // including where a hidden page would lie.
         const QImage shown = testsupport::grabWindow();
-        QCOMPARE(shellcheck::strayPixels(shown, w.form.widget(), WindowGreen), QStringList());
+        QCOMPARE(shellcheck::strayPixels(shown, toolkit::qtWidget(w.form), WindowGreen),
+                 QStringList());
     }
 
     void pagePictures_data()
@@ -179,7 +181,7 @@ private slots:
         // One picture pixel to one logical pixel, from the corner inside the
         // border, cut off at the box's edge. At a higher ratio each logical
         // pixel is averaged over its device pixels.
-        const QImage shown = shellcheck::control(w, page)->widget()->grab().toImage();
+        const QImage shown = toolkit::qtWidget(*shellcheck::control(w, page))->grab().toImage();
         const int r = int(std::lround(shown.devicePixelRatio()));
         const QSize inside = shown.size() / r - QSize(4, 4);
         QVERIFY(inside.width() <= source.width() + 1 && inside.height() <= source.height() + 1);
@@ -236,12 +238,12 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, page);
         Tovrin &w = Module1::tovrin();
-        QWidget *pressed = shellcheck::control(w, button)->widget();
+        QWidget *pressed = toolkit::qtWidget(*shellcheck::control(w, button));
         const Qt::KeyboardModifiers keypad =
             key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
         QTest::keyClick(pressed, Qt::Key(key), keypad);
         QTRY_COMPARE(pageOnView(w), page);
-        QTest::keyClick(w.cmdNomogram.widget(), Qt::Key(key), keypad);
+        QTest::keyClick(toolkit::qtWidget(w.cmdNomogram), Qt::Key(key), keypad);
         QTRY_COMPARE(pageOnView(w), QStringLiteral("picPIC"));
     }
 
@@ -257,7 +259,7 @@ private slots:
     {
         QFETCH(QSize, size);
         Tovrin &w = Module1::tovrin();
-        QWidget *form = w.form.widget();
+        QWidget *form = toolkit::qtWidget(w.form);
         const QStringList before = shellcheck::geometries(form);
         const QImage panelBefore = testsupport::grab(w.picPIC);
         if (size.isValid()) {

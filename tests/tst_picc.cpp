@@ -9,6 +9,7 @@
 #include "support/scalecheck.h"
 #include "support/testsupport.h"
 #include "toolkit/faults.h"
+#include "toolkit/qtaccess.h"
 
 #include <QtTest>
 
@@ -171,7 +172,7 @@ private slots:
         QCOMPARE(scalecheck::startRefusing(refusal),
                  QStringList(boxes, QStringLiteral("Error in PICC()  Error number is  5")));
         Module1::Tovrin &w = Module1::tovrin();
-        QVERIFY(w.form.widget()->isVisible());
+        QVERIFY(toolkit::qtWidget(w.form)->isVisible());
 
         const QImage &image = testsupport::stripImage(w.picPICC);
         VERIFY_NO_PROBLEMS(scalecheck::divisionProblems(image, {Red, majors(), 4, Band{}}));

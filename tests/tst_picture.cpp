@@ -6,6 +6,7 @@
 #include "support/picturefixture.h"
 #include "support/testsupport.h"
 
+#include "toolkit/qtaccess.h"
 #include "toolkit/retainedview.h"
 #include "toolkit/twips.h"
 
@@ -74,7 +75,7 @@ private slots:
         w.scrSCROLL.setValue(upper);
         w.scrSCROLL2.setValue(lower);
         const int ratio = windowRatio();
-        QCOMPARE(w.form.widget()->devicePixelRatioF(), double(ratio));
+        QCOMPARE(toolkit::qtWidget(w.form)->devicePixelRatioF(), double(ratio));
         const QImage window = testsupport::grabWindow().convertToFormat(QImage::Format_RGB32);
         const long before = drawn();
         const QString path = scratch(QStringLiteral("page.png"));
@@ -82,16 +83,17 @@ private slots:
         QCOMPARE(drawn(), before);
         const QImage png = QImage(path).convertToFormat(QImage::Format_RGB32);
 
-        const QWidget *frame = w.picPIC.widget();
-        const QRect page(frame->mapTo(w.form.widget(), QPoint(0, 0)) * ratio,
+        const QWidget *frame = toolkit::qtWidget(w.picPIC);
+        const QRect page(frame->mapTo(toolkit::qtWidget(w.form), QPoint(0, 0)) * ratio,
                          frame->size() * ratio);
         QCOMPARE(png.width(), page.width());
         QVERIFY(png.height() > page.height());
         QList<QRect> sliders;
         for (const toolkit::HScrollBar *slider : {&w.scrSCROLL, &w.scrSCROLL2})
-            sliders << QRect((slider->widget()->geometry().topLeft() + w.picPIC.view()->pos()) *
+            sliders << QRect((toolkit::qtWidget(*slider)->geometry().topLeft() +
+                              toolkit::qtView(w.picPIC)->pos()) *
                                  ratio,
-                             slider->widget()->size() * ratio);
+                             toolkit::qtWidget(*slider)->size() * ratio);
         int differ = 0;
         for (int y = 0; y < page.height(); ++y)
             for (int x = 0; x < page.width(); ++x)
@@ -104,15 +106,16 @@ private slots:
             QVERIFY(testsupport::blank(png.copy(r)));
 
         // Strip for strip, as far as no strip stacked above covers it.
-        const QPoint client = w.picPIC.view()->pos() * ratio;
-        const QObjectList stacking = w.picPIC.view()->children();
+        const QPoint client = toolkit::qtView(w.picPIC)->pos() * ratio;
+        const QObjectList stacking = toolkit::qtView(w.picPIC)->children();
         for (const toolkit::PictureBox *strip : testsupport::strips(w)) {
             const QImage image = testsupport::stripImage(*strip);
             const QPoint at = client + QPoint(toolkit::toDevicePixels(strip->Left(), ratio),
                                               toolkit::toDevicePixels(strip->Top(), ratio));
-            QRegion shown =
-                QRegion(QRect(at, image.size())) & QRect(client, w.picPIC.view()->size() * ratio);
-            for (qsizetype i = stacking.indexOf(strip->widget()) + 1; i < stacking.size(); ++i)
+            QRegion shown = QRegion(QRect(at, image.size())) &
+                            QRect(client, toolkit::qtView(w.picPIC)->size() * ratio);
+            for (qsizetype i = stacking.indexOf(toolkit::qtWidget(*strip)) + 1; i < stacking.size();
+                 ++i)
                 if (auto *above = qobject_cast<QWidget *>(stacking.at(i)))
                     shown -= QRect(client + above->pos() * ratio, above->size() * ratio);
             QVERIFY(shown.boundingRect().width() > image.width() / 3);

@@ -68,7 +68,7 @@ void scribble(toolkit::PictureBox &box)
 // the part outside the panel is cut off.
 QString showsImageAtItsPlace(Tovrin &w, const toolkit::PictureBox &box)
 {
-    const QImage panel = w.picPIC.clientArea()->grab().toImage();
+    const QImage panel = toolkit::qtClientArea(w.picPIC)->grab().toImage();
     const QImage &image = testsupport::stripImage(box);
     const double r = panel.devicePixelRatio();
     const QPoint corner(dev(box.Left(), r), dev(box.Top(), r));
@@ -77,8 +77,8 @@ QString showsImageAtItsPlace(Tovrin &w, const toolkit::PictureBox &box)
         return QStringLiteral("not on the panel");
     // Strips made later lie on top where they overlap this one.
     std::vector<QRect> above;
-    const QObjectList &siblings = box.widget()->parentWidget()->children();
-    for (qsizetype i = siblings.indexOf(box.widget()) + 1; i < siblings.size(); ++i) {
+    const QObjectList &siblings = toolkit::qtWidget(box)->parentWidget()->children();
+    for (qsizetype i = siblings.indexOf(toolkit::qtWidget(box)) + 1; i < siblings.size(); ++i) {
         auto *sibling = qobject_cast<QWidget *>(siblings[i]);
         if (sibling && sibling->isVisible()) {
             const QRect g = sibling->geometry();
@@ -117,7 +117,10 @@ class Sheet : public toolkit::Container
 {
 public:
     Sheet() { m_widget.resize(400, 200); }
-    QWidget *clientArea() const override { return const_cast<QWidget *>(&m_widget); }
+    toolkit::WidgetHandle *clientArea() const override
+    {
+        return toolkit::widgetHandle(const_cast<QWidget *>(&m_widget));
+    }
     double zoom() const override { return 1.0; }
 
 private:
@@ -155,13 +158,13 @@ private slots:
             w.picPICC.setVisible(true);
         });
         QTest::newRow("window hidden and shown") << "picPICA" << Action([](Tovrin &w) {
-            w.form.widget()->hide();
-            w.form.widget()->show();
+            toolkit::qtWidget(w.form)->hide();
+            toolkit::qtWidget(w.form)->show();
         });
         QTest::newRow("under the other pages") << "picPICG" << Action([](Tovrin &w) {
-            QTest::mouseClick(w.cmdInstr.widget(), Qt::LeftButton);
-            QTest::mouseClick(w.cmdInfo.widget(), Qt::LeftButton);
-            QTest::mouseClick(w.cmdNomogram.widget(), Qt::LeftButton);
+            QTest::mouseClick(toolkit::qtWidget(w.cmdInstr), Qt::LeftButton);
+            QTest::mouseClick(toolkit::qtWidget(w.cmdInfo), Qt::LeftButton);
+            QTest::mouseClick(toolkit::qtWidget(w.cmdNomogram), Qt::LeftButton);
         });
     }
     void keepsItsDrawing()
@@ -187,11 +190,14 @@ private slots:
         QTest::addColumn<Action>("show");
         QTest::newRow("strip hidden") << Action([](Tovrin &w) { w.picPICE.setVisible(false); })
                                       << Action([](Tovrin &w) { w.picPICE.setVisible(true); });
-        QTest::newRow("page hidden")
-            << Action([](Tovrin &w) { QTest::mouseClick(w.cmdInfo.widget(), Qt::LeftButton); })
-            << Action([](Tovrin &w) { QTest::mouseClick(w.cmdNomogram.widget(), Qt::LeftButton); });
-        QTest::newRow("window hidden") << Action([](Tovrin &w) { w.form.widget()->hide(); })
-                                       << Action([](Tovrin &w) { w.form.widget()->show(); });
+        QTest::newRow("page hidden") << Action([](Tovrin &w) {
+            QTest::mouseClick(toolkit::qtWidget(w.cmdInfo), Qt::LeftButton);
+        }) << Action([](Tovrin &w) {
+            QTest::mouseClick(toolkit::qtWidget(w.cmdNomogram), Qt::LeftButton);
+        });
+        QTest::newRow("window hidden")
+            << Action([](Tovrin &w) { toolkit::qtWidget(w.form)->hide(); })
+            << Action([](Tovrin &w) { toolkit::qtWidget(w.form)->show(); });
     }
     void drawnWhileHidden()
     {
@@ -199,14 +205,14 @@ private slots:
         QFETCH(Action, show);
         Tovrin &w = Module1::tovrin();
         hide(w);
-        QVERIFY(!w.picPICE.widget()->isVisible());
+        QVERIFY(!toolkit::qtWidget(w.picPICE)->isVisible());
         w.picPICE.PSet(300, 200, toolkit::rgb(255, 0, 255));
         w.picPICE.Line(1500, 200, toolkit::rgb(255, 0, 255));
         show(w);
-        QVERIFY(w.picPICE.widget()->isVisible());
+        QVERIFY(toolkit::qtWidget(w.picPICE)->isVisible());
         // One logical pixel wide, both ends at their nearest device pixel and
         // both drawn; the strip itself at the nearest device pixel of 2860, 820.
-        const QImage panel = w.picPIC.clientArea()->grab().toImage();
+        const QImage panel = toolkit::qtClientArea(w.picPIC)->grab().toImage();
         const double r = panel.devicePixelRatio();
         const int thick = std::max(1, int(std::lround(r)));
         const int y = dev(820, r) + dev(200, r);
@@ -243,7 +249,7 @@ private slots:
         style.background = toolkit::rgb(192, 255, 192);
         style.border = false;
         toolkit::PictureBox box(sheet, "picSHEET", {0, 0, 5000, 2400}, style);
-        sheet.clientArea()->show();
+        toolkit::qtClientArea(sheet)->show();
         if (points > 0)
             box.setFontSize(points);
         const double size = box.FontSize();
@@ -254,7 +260,7 @@ private slots:
         const double nextY = box.CurrentY();
         box.Print(text.toStdString());
 
-        const QImage image = sheet.clientArea()->grab().toImage();
+        const QImage image = toolkit::qtClientArea(sheet)->grab().toImage();
         const double r = image.devicePixelRatio();
         const double pixels = size * 96.0 / 72.0 * r; // the font's size in device pixels
         const QRect first =
@@ -288,13 +294,13 @@ private slots:
         style.background = toolkit::rgb(192, 255, 192);
         style.border = false;
         toolkit::PictureBox box(sheet, "picSHEET", {0, 0, 3000, 600}, style);
-        sheet.clientArea()->show();
+        toolkit::qtClientArea(sheet)->show();
         box.PSet(0, 90, toolkit::rgb(255, 0, 0));
         box.Line(2999, 90, toolkit::rgb(255, 0, 0));
         box.setCurrentX(300);
         box.setCurrentY(0);
         box.Print("I  I  I");
-        const QImage image = sheet.clientArea()->grab().toImage();
+        const QImage image = toolkit::qtClientArea(sheet)->grab().toImage();
         const double r = image.devicePixelRatio();
         const QRect ink = inkBox(image);
         QVERIFY(ink.top() < dev(90, r) && ink.bottom() > dev(90, r));
@@ -322,8 +328,8 @@ private slots:
         QTest::newRow("slider keys") << Action([](Tovrin &w) {
             for (Qt::Key key : {Qt::Key_Right, Qt::Key_PageDown, Qt::Key_End, Qt::Key_Home,
                                 Qt::Key_Left, Qt::Key_PageUp}) {
-                QTest::keyClick(w.scrSCROLL.widget(), key);
-                QTest::keyClick(w.scrSCROLL2.widget(), key);
+                QTest::keyClick(toolkit::qtWidget(w.scrSCROLL), key);
+                QTest::keyClick(toolkit::qtWidget(w.scrSCROLL2), key);
             }
         });
         QTest::newRow("slider arrows clicked") << Action([](Tovrin &w) {
@@ -339,7 +345,7 @@ private slots:
         QTest::newRow("pages switched") << Action([](Tovrin &w) {
             for (toolkit::CommandButton *b :
                  {&w.cmdInstr, &w.cmdInfo, &w.cmdNomogram, &w.cmdInfo, &w.cmdInstr, &w.cmdNomogram})
-                QTest::mouseClick(b->widget(), Qt::LeftButton);
+                QTest::mouseClick(toolkit::qtWidget(*b), Qt::LeftButton);
             w.scrSCROLL.setValue(100);
         });
     }
@@ -350,7 +356,7 @@ private slots:
         const float upper = w.picPICB.Left(), lower = w.picPICF.Left();
         const Counts before;
         action(w);
-        w.form.widget()->repaint();
+        toolkit::qtWidget(w.form)->repaint();
         QCOMPARE(Counts(), before);
         // The strips did move, and show their images at their new places.
         QVERIFY(w.picPICB.Left() != upper || w.picPICF.Left() != lower);

@@ -7,6 +7,7 @@
 #include "support/scratchfiles.h"
 #include "support/testsupport.h"
 
+#include "toolkit/qtaccess.h"
 #include "toolkit/retainedview.h"
 #include "toolkit/twips.h"
 
@@ -123,7 +124,7 @@ private slots:
             }));
         QCOMPARE(offered, QStringLiteral("nomogram.pdf"));
         const QImage saved(png);
-        QCOMPARE(saved.width(), w.picPIC.widget()->width() * 4);
+        QCOMPARE(saved.width(), toolkit::qtWidget(w.picPIC)->width() * 4);
 
         setEntry({QStringLiteral("2.4"), QStringLiteral("12.5"), QString()});
         QFile::remove(png);
@@ -165,7 +166,7 @@ private slots:
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         QVERIFY(data && data->hasImage());
         const QImage image = qvariant_cast<QImage>(data->imageData());
-        QCOMPARE(image.width(), w.picPIC.widget()->width() * windowRatio());
+        QCOMPARE(image.width(), toolkit::qtWidget(w.picPIC)->width() * windowRatio());
         QVERIFY(data->hasFormat(QStringLiteral("image/svg+xml")));
         int lines = 0;
         const QStringList texts = svgTexts(data->data(QStringLiteral("image/svg+xml")), &lines);

@@ -3,6 +3,7 @@
 
 #include "support/shellcheck.h"
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/twips.h"
 
 #include <QFile>
@@ -55,10 +56,10 @@ QString pathOf(const QWidget *widget, const QWidget *form)
 QStringList layoutReport()
 {
     Tovrin &w = testsupport::startProgram();
-    QWidget *form = w.form.widget();
+    QWidget *form = toolkit::qtWidget(w.form);
     QSet<const QWidget *> stripWidgets;
     for (PictureBox *strip : strips(w))
-        stripWidgets.insert(strip->widget());
+        stripWidgets.insert(toolkit::qtWidget(*strip));
     QStringList lines;
     const auto snapshot = [&](const QString &state) {
         lines << state + QStringLiteral(" window ") + rectText(form->geometry());
@@ -72,11 +73,11 @@ QStringList layoutReport()
         }
     };
     snapshot(QStringLiteral("start-up"));
-    QTest::mouseClick(w.cmdInstr.widget(), Qt::LeftButton);
+    QTest::mouseClick(toolkit::qtWidget(w.cmdInstr), Qt::LeftButton);
     snapshot(QStringLiteral("instructions"));
-    QTest::mouseClick(w.cmdInfo.widget(), Qt::LeftButton);
+    QTest::mouseClick(toolkit::qtWidget(w.cmdInfo), Qt::LeftButton);
     snapshot(QStringLiteral("company"));
-    QTest::mouseClick(w.cmdNomogram.widget(), Qt::LeftButton);
+    QTest::mouseClick(toolkit::qtWidget(w.cmdNomogram), Qt::LeftButton);
     w.scrSCROLL.setValue(0);
     w.scrSCROLL2.setValue(32767);
     snapshot(QStringLiteral("nomogram-again"));
@@ -85,7 +86,7 @@ QStringList layoutReport()
 
 double ratioOf(Tovrin &w)
 {
-    return w.form.widget()->devicePixelRatioF();
+    return toolkit::qtWidget(w.form)->devicePixelRatioF();
 }
 
 // Black text on the strip's background, smoothed: each channel the same
@@ -238,7 +239,7 @@ private slots:
             w.scrSCROLL.setValue(upper);
         if (lower >= 0)
             w.scrSCROLL2.setValue(lower);
-        QWidget *area = w.picPIC.clientArea();
+        QWidget *area = toolkit::qtClientArea(w.picPIC);
         const QImage panel = area->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const double r = panel.devicePixelRatio();
         QCOMPARE(r, ratioOf(w));
@@ -246,7 +247,8 @@ private slots:
         for (PictureBox *strip : strips(w)) {
             const QString id = QString::fromStdString(strip->Name());
             QList<QRect> coveredBy; // strips stacked above this one
-            for (int i = int(stacking.indexOf(strip->widget())) + 1; i < stacking.size(); ++i) {
+            for (int i = int(stacking.indexOf(toolkit::qtWidget(*strip))) + 1; i < stacking.size();
+                 ++i) {
                 auto *above = qobject_cast<QWidget *>(stacking.at(i));
                 if (!above || !above->isVisible())
                     continue;

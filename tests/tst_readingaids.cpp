@@ -38,7 +38,7 @@ using PictureBoxMember = toolkit::PictureBox Module1::NomogramPanel::*;
 // Moves the pointer to a place of the strip, in twips from its left edge.
 void pointAt(const toolkit::PictureBox &strip, double x)
 {
-    QWidget *widget = strip.widget();
+    QWidget *widget = toolkit::qtWidget(strip);
     const QPointF local((x + strip.Left()) / 15.0 * strip.zoom() - widget->x(),
                         widget->height() / 2.0);
     QMouseEvent move(QEvent::MouseMove, local, widget->mapToGlobal(local), Qt::NoButton,
@@ -71,7 +71,7 @@ private slots:
             QCOMPARE(*std::localeconv()->decimal_point, ',');
         QAccessible::setActive(true);
         testsupport::startProgram();
-        QWidget *window = Module1::tovrin().form.widget();
+        QWidget *window = toolkit::qtWidget(Module1::tovrin().form);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
     }
@@ -116,7 +116,7 @@ private slots:
         pointAt(box, x);
         QTRY_COMPARE(tooltipShown(), shown);
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(box.widget(), &leave);
+        QApplication::sendEvent(toolkit::qtWidget(box), &leave);
         QTRY_COMPARE(tooltipShown(), QString());
         QCOMPARE(drawn(), before);
     }
@@ -240,8 +240,8 @@ private slots:
         const std::map<QString, QWidget *> widgets = {
             {QStringLiteral("scrSCROLL"), toolkit::qtScrollBar(w.scrSCROLL)},
             {QStringLiteral("scrSCROLL2"), toolkit::qtScrollBar(w.scrSCROLL2)},
-            {QStringLiteral("cmdInstr"), w.cmdInstr.widget()},
-            {QStringLiteral("cmdInfo"), w.cmdInfo.widget()}};
+            {QStringLiteral("cmdInstr"), toolkit::qtWidget(w.cmdInstr)},
+            {QStringLiteral("cmdInfo"), toolkit::qtWidget(w.cmdInfo)}};
         QWidget *widget = widgets.at(focus);
         QVERIFY(widget->isVisible());
         QGuiApplication::clipboard()->clear();
@@ -309,8 +309,8 @@ private slots:
     void contextMenu()
     {
         Tovrin &w = Module1::tovrin();
-        QWidget *page = w.picPIC.clientArea();
-        QWidget *strip = w.picPICA.widget();
+        QWidget *page = toolkit::qtClientArea(w.picPIC);
+        QWidget *strip = toolkit::qtWidget(w.picPICA);
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
                                 strip->mapToGlobal(QPoint(20, 20)));
         QApplication::sendEvent(strip, &click);

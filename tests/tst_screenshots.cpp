@@ -3,6 +3,7 @@
 
 #include "support/testsupport.h"
 
+#include "toolkit/qtaccess.h"
 #include "toolkit/twips.h"
 
 #include <QDir>
@@ -41,14 +42,14 @@ private slots:
     void pages()
     {
         Module1::Tovrin &w = testsupport::startProgram();
-        const double ratio = w.form.widget()->devicePixelRatioF();
+        const double ratio = toolkit::qtWidget(w.form)->devicePixelRatioF();
         const QString nomogram = save(QStringLiteral("nomogram"));
         QVERIFY(!nomogram.isEmpty());
 
         const QImage saved = QImage(nomogram).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(saved.size(), w.form.widget()->size() * ratio);
-        const QWidget *panel = w.picPIC.clientArea();
-        const QPoint panelAt = panel->mapTo(w.form.widget(), QPoint(0, 0)) * ratio;
+        QCOMPARE(saved.size(), toolkit::qtWidget(w.form)->size() * ratio);
+        const QWidget *panel = toolkit::qtClientArea(w.picPIC);
+        const QPoint panelAt = panel->mapTo(toolkit::qtWidget(w.form), QPoint(0, 0)) * ratio;
         const QRect shownPanel(panelAt, panel->size() * ratio);
         const std::vector<toolkit::PictureBox *> strips = testsupport::strips(w);
         for (const toolkit::PictureBox *strip : strips) {
@@ -62,7 +63,8 @@ private slots:
             // Controls stacked above the strip cover it where they stand.
             QList<QRect> covered;
             const QObjectList stacking = panel->children();
-            for (qsizetype i = stacking.indexOf(strip->widget()) + 1; i < stacking.size(); ++i)
+            for (qsizetype i = stacking.indexOf(toolkit::qtWidget(*strip)) + 1; i < stacking.size();
+                 ++i)
                 if (auto *above = qobject_cast<QWidget *>(stacking.at(i));
                     above && above->isVisible())
                     covered << QRect(above->geometry().topLeft() * ratio,
@@ -80,9 +82,9 @@ private slots:
                                                 .arg(wrong)));
         }
 
-        QTest::mouseClick(w.cmdInstr.widget(), Qt::LeftButton);
+        QTest::mouseClick(toolkit::qtWidget(w.cmdInstr), Qt::LeftButton);
         QVERIFY(!save(QStringLiteral("instructions")).isEmpty());
-        QTest::mouseClick(w.cmdInfo.widget(), Qt::LeftButton);
+        QTest::mouseClick(toolkit::qtWidget(w.cmdInfo), Qt::LeftButton);
         QVERIFY(!save(QStringLiteral("company")).isEmpty());
     }
 };

@@ -34,7 +34,7 @@ const proof::Law &law(const char *strip)
 // Where the strip's image really stands in the panel, in device pixels.
 int deviceLeftOnScreen(const toolkit::PictureBox &box)
 {
-    QWidget *view = box.widget();
+    QWidget *view = toolkit::qtWidget(box);
     const std::optional<QPoint> at = testsupport::imageInWidget(box);
     return at ? int(std::lround(view->x() * view->devicePixelRatioF())) + at->x() : INT_MIN;
 }
@@ -67,7 +67,7 @@ private slots:
             const toolkit::PictureBox &box = l.box(w);
             const float expected = l.left(value);
             QCOMPARE(box.Left(), expected);
-            const double ratio = box.widget()->devicePixelRatioF();
+            const double ratio = toolkit::qtWidget(box)->devicePixelRatioF();
             QCOMPARE(deviceLeftOnScreen(box), toolkit::toDevicePixels(expected, ratio));
         }
     }
@@ -146,16 +146,16 @@ private slots:
     void keyboard()
     {
         Tovrin &w = Module1::tovrin();
-        QApplication::setActiveWindow(w.form.widget());
-        QVERIFY(QTest::qWaitForWindowActive(w.form.widget()));
-        QWidget *panel = w.picPIC.widget();
+        QApplication::setActiveWindow(toolkit::qtWidget(w.form));
+        QVERIFY(QTest::qWaitForWindowActive(toolkit::qtWidget(w.form)));
+        QWidget *panel = toolkit::qtWidget(w.picPIC);
         panel->setFocus();
         QCOMPARE(QApplication::focusWidget(), panel);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.scrSCROLL.widget());
+        QCOMPARE(QApplication::focusWidget(), toolkit::qtWidget(w.scrSCROLL));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.scrSCROLL2.widget());
-        QWidget *lower = w.scrSCROLL2.widget();
+        QCOMPARE(QApplication::focusWidget(), toolkit::qtWidget(w.scrSCROLL2));
+        QWidget *lower = toolkit::qtWidget(w.scrSCROLL2);
         const struct {
             Qt::Key key;
             int value;

@@ -4,6 +4,7 @@
 #include "support/proof.h"
 #include "support/testsupport.h"
 
+#include "toolkit/qtaccess.h"
 #include "toolkit/twips.h"
 
 #include <QtTest>
@@ -20,7 +21,7 @@ private slots:
     {
         testsupport::MessageBoxes boxes;
         Module1::Tovrin &w = testsupport::startProgram();
-        QVERIFY(w.form.widget()->isVisible());
+        QVERIFY(toolkit::qtWidget(w.form)->isVisible());
         QCOMPARE(boxes.texts, QStringList());
         QVERIFY(!w.lblDate.Caption().empty());
         const std::vector<toolkit::PictureBox *> strips = testsupport::strips(w);
@@ -31,12 +32,12 @@ private slots:
         for (const proof::Law &law : proof::laws) {
             const toolkit::PictureBox &box = law.box(w);
             QCOMPARE(box.Left(), law.left(law.value(w)));
-            const QWidget *view = box.widget();
+            const QWidget *view = toolkit::qtWidget(box);
             const double ratio = view->devicePixelRatioF();
             QCOMPARE(int(std::lround(view->x() * ratio)) + testsupport::imageInWidget(box)->x(),
                      toolkit::toDevicePixels(box.Left(), ratio));
         }
-        qInfo() << "ratio" << w.form.widget()->devicePixelRatioF();
+        qInfo() << "ratio" << toolkit::qtWidget(w.form)->devicePixelRatioF();
     }
 };
 

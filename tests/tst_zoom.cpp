@@ -43,7 +43,7 @@ const char *const StripsFolder = "DRAVICON_ZOOM_STRIPS";
 
 QAction *pageAction(const QString &text)
 {
-    for (QAction *action : Module1::tovrin().picPIC.clientArea()->actions()) {
+    for (QAction *action : toolkit::qtClientArea(Module1::tovrin().picPIC)->actions()) {
         // The menu's text, less the key after the tab.
         if (action->text().section(QLatin1Char('\t'), 0, 0) == text)
             return action;
@@ -80,11 +80,11 @@ struct DateShown {
 DateShown dateShown()
 {
     Tovrin &w = Module1::tovrin();
-    QWidget *form = w.form.widget();
+    QWidget *form = toolkit::qtWidget(w.form);
     const QImage shot = testsupport::grabWindow();
-    const QWidget *panel = w.picPIC.clientArea();
+    const QWidget *panel = toolkit::qtClientArea(w.picPIC);
     const QPoint origin = panel->mapTo(form, QPoint(0, 0));
-    const QWidget *label = w.lblDate.widget();
+    const QWidget *label = toolkit::qtWidget(w.lblDate);
     const QRect rows(label->mapTo(form, QPoint(0, 0)), label->size());
     const QRgb green = testsupport::rgbOf(Module1::PanelGreen).rgb();
     DateShown shown{QRect(), panel->size()};
@@ -110,7 +110,7 @@ Opened popupText(Popup popup)
     Opened shown;
     switch (popup) {
     case Popup::Tooltip: {
-        QWidget *strip = w.picPICA.widget();
+        QWidget *strip = toolkit::qtWidget(w.picPICA);
         const QPointF at((4600 + w.picPICA.Left()) / 15.0 * w.form.zoom() - strip->x(),
                          strip->height() / 2.0);
         QMouseEvent move(QEvent::MouseMove, at, strip->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
@@ -123,13 +123,13 @@ Opened popupText(Popup popup)
         break;
     }
     case Popup::ContextMenu: {
-        QWidget *strip = w.picPICA.widget();
+        QWidget *strip = toolkit::qtWidget(w.picPICA);
         QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(20, 20),
                                 strip->mapToGlobal(QPoint(20, 20)));
         QApplication::sendEvent(strip, &click);
         // Its first entry's name, in the entry's left half: the space
         // between entries, and before the key, is the style's own.
-        if (auto *menu = w.picPIC.clientArea()->findChild<QMenu *>()) {
+        if (auto *menu = toolkit::qtClientArea(w.picPIC)->findChild<QMenu *>()) {
             QRect name = menu->actionGeometry(menu->actions().constFirst());
             name.setWidth(name.width() / 2);
             shown = {menu->grab(name).toImage(), QSize(0, 0)};
@@ -165,7 +165,7 @@ Opened popupText(Popup popup)
 std::map<QString, QWidget *> letteredControls()
 {
     std::map<QString, QWidget *> found;
-    QWidget *form = Module1::tovrin().form.widget();
+    QWidget *form = toolkit::qtWidget(Module1::tovrin().form);
     for (QWidget *w : form->findChildren<QWidget *>()) {
         if ((qobject_cast<QLabel *>(w) || qobject_cast<QPushButton *>(w)) && w->isVisible())
             found[w->objectName()] = w;
@@ -215,7 +215,7 @@ private slots:
     {
         Tovrin &w = testsupport::startProgram();
         w.form.Show();
-        QVERIFY(QTest::qWaitForWindowExposed(w.form.widget()));
+        QVERIFY(QTest::qWaitForWindowExposed(toolkit::qtWidget(w.form)));
     }
 
     // Run by stripsAsAtRatio2 in a program of its own at QT_SCALE_FACTOR=2:
@@ -287,7 +287,7 @@ private slots:
         QFETCH(int, percent);
         Tovrin &w = Module1::tovrin();
         const double z = percent / 100.0;
-        QWidget *form = w.form.widget();
+        QWidget *form = toolkit::qtWidget(w.form);
         const QSize size = form->size();
         std::map<const QWidget *, QRect> places;
         for (const QWidget *child : form->findChildren<QWidget *>())
@@ -363,20 +363,20 @@ private slots:
         const double z = percent / 100.0;
         const auto zoomed = [z](int pixels) { return int(std::lround(pixels * z)); };
         std::map<QWidget *, QRect> atActualSize;
-        for (QWidget *widget : w.form.widget()->findChildren<QWidget *>())
-            if (toolkit::Control::of(widget) && !dynamic_cast<toolkit::RetainedView *>(widget))
+        for (QWidget *widget : toolkit::qtWidget(w.form)->findChildren<QWidget *>())
+            if (toolkit::controlOf(widget) && !dynamic_cast<toolkit::RetainedView *>(widget))
                 atActualSize[widget] = widget->geometry();
         QVERIFY(atActualSize.size() >= 10);
         // The cursor marks as the window shows them: the colour of their
         // first column near their top, above the strip that covers their
         // lower part, which must still show there zoomed.
         const auto markColours = [&w] {
-            const QImage shown = w.picPIC.widget()->grab().toImage();
+            const QImage shown = toolkit::qtWidget(w.picPIC)->grab().toImage();
             const double ratio = shown.devicePixelRatio();
             std::map<QString, QRgb> colours;
             for (const toolkit::Label *mark : {&w.lblCursor1, &w.lblCursor2, &w.lblCursor3}) {
-                const QRect at = mark->widget()->geometry();
-                colours[mark->widget()->objectName()] =
+                const QRect at = toolkit::qtWidget(*mark)->geometry();
+                colours[toolkit::qtWidget(*mark)->objectName()] =
                     shown.pixel(int(at.left() * ratio), int((at.top() + 1) * ratio));
             }
             return colours;
@@ -386,7 +386,7 @@ private slots:
         QCOMPARE(markColours(), marksAtActualSize);
         for (const auto &[widget, was] : atActualSize) {
             const QRect now = widget->geometry();
-            const auto *label = dynamic_cast<const toolkit::Label *>(toolkit::Control::of(widget));
+            const auto *label = dynamic_cast<const toolkit::Label *>(toolkit::controlOf(widget));
             const QPoint corner(zoomed(was.left()), zoomed(was.top()));
             const auto atLeastOne = [](int length, int wasLength) {
                 return wasLength > 0 ? std::max(length, 1) : length;
@@ -441,7 +441,7 @@ private slots:
     // as it was, pixel for pixel.
     void actualSizeAsBefore()
     {
-        QWidget *form = Module1::tovrin().form.widget();
+        QWidget *form = toolkit::qtWidget(Module1::tovrin().form);
         const QImage before = testsupport::grabWindow();
         const QSize size = form->size();
         press(QKeySequence(Qt::CTRL | Qt::Key_Equal));
@@ -452,7 +452,7 @@ private slots:
         QWheelEvent towards(QPointF(300, 200), form->mapToGlobal(QPointF(300, 200)), QPoint(),
                             QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
                             false);
-        QApplication::sendEvent(Module1::tovrin().picPIC.clientArea(), &towards);
+        QApplication::sendEvent(toolkit::qtClientArea(Module1::tovrin().picPIC), &towards);
         QCOMPARE(form->width(), int(std::lround(size.width() * 0.75)));
         press(QKeySequence(Qt::CTRL | Qt::Key_0));
         QCOMPARE(form->size(), size);
@@ -482,7 +482,7 @@ private slots:
         QFETCH(int, angle);
         QFETCH(int, percent);
         Tovrin &w = Module1::tovrin();
-        QWidget *form = w.form.widget();
+        QWidget *form = toolkit::qtWidget(w.form);
         QWidget *widget = form->findChild<QWidget *>(control);
         QVERIFY(widget);
         QCOMPARE(form->childAt(widget->mapTo(form, widget->rect().center())), widget);
@@ -589,7 +589,7 @@ private slots:
         QTest::qWait(50);
         QCOMPARE(testsupport::grabWindow().size(), zoomed.size());
         QVERIFY(testsupport::grabWindow() == zoomed);
-        QCOMPARE(w.form.widget()->size(), zoomed.size());
+        QCOMPARE(toolkit::qtWidget(w.form)->size(), zoomed.size());
     }
 
     void screenshots_data()
@@ -606,7 +606,7 @@ private slots:
     {
         QFETCH(int, percent);
         Tovrin &w = Module1::tovrin();
-        const QSize size = w.form.widget()->size();
+        const QSize size = toolkit::qtWidget(w.form)->size();
         shell::zoomTo(w.form, percent);
         const QImage shot = testsupport::grabWindow();
         const QSize expected(int(std::lround(size.width() * percent / 100.0)),
@@ -635,7 +635,7 @@ private slots:
     {
         QFETCH(QString, button);
         Tovrin &w = Module1::tovrin();
-        QWidget *form = w.form.widget();
+        QWidget *form = toolkit::qtWidget(w.form);
         std::map<int, QSize> sizes;
         sizes[w.form.zoomPercent()] = form->size();
         while (toolkit::zoomStepOut(w.form.zoomPercent())) {
@@ -645,19 +645,20 @@ private slots:
         const int smallest = toolkit::ZoomSteps[0], next = toolkit::ZoomSteps[1];
         QCOMPARE(form->size(), sizes.at(smallest));
 
-        QTest::mouseClick(shellcheck::control(w, button)->widget(), Qt::LeftButton);
+        QTest::mouseClick(toolkit::qtWidget(*shellcheck::control(w, button)), Qt::LeftButton);
         QVERIFY(!w.picPIC.Visible());
-        QWidget *onPage = w.cmdNomogram.widget();
+        QWidget *onPage = toolkit::qtWidget(w.cmdNomogram);
         onPage->setFocus();
         QTest::keySequence(onPage, QKeySequence(Qt::CTRL | Qt::Key_Equal));
         QCOMPARE(form->size(), sizes.at(next));
-        QWidget *page = (button == QStringLiteral("cmdInstr") ? w.picPICK : w.picPICJ).widget();
+        QWidget *page =
+            toolkit::qtWidget(button == QStringLiteral("cmdInstr") ? w.picPICK : w.picPICJ);
         turnWheel(page, -120, Qt::ControlModifier);
         QCOMPARE(form->size(), sizes.at(smallest));
         turnWheel(page, 120, Qt::ControlModifier);
         QCOMPARE(form->size(), sizes.at(next));
 
-        QTest::mouseClick(w.cmdNomogram.widget(), Qt::LeftButton);
+        QTest::mouseClick(toolkit::qtWidget(w.cmdNomogram), Qt::LeftButton);
         QVERIFY(w.picPIC.Visible());
         QCOMPARE(form->size(), sizes.at(next));
         press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
@@ -671,7 +672,7 @@ private slots:
     // and the wheel then do nothing.
     void zoomInStopsAtTheScreensEdge()
     {
-        QWidget *form = Module1::tovrin().form.widget();
+        QWidget *form = toolkit::qtWidget(Module1::tovrin().form);
         const QSize room = form->screen()->availableGeometry().size();
         QAction *zoomIn = pageAction(QStringLiteral("Zoom In"));
         QVERIFY(zoomIn);
@@ -679,14 +680,14 @@ private slots:
         QWheelEvent away(QPointF(300, 200), form->mapToGlobal(QPointF(300, 200)), QPoint(),
                          QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
                          false);
-        QApplication::sendEvent(Module1::tovrin().picPIC.clientArea(), &away);
+        QApplication::sendEvent(toolkit::qtClientArea(Module1::tovrin().picPIC), &away);
         const QSize at110 = form->frameGeometry().size();
         QVERIFY(at110.width() <= room.width() && at110.height() <= room.height());
         QVERIFY(at110.width() * 125 / 110 > room.width() ||
                 at110.height() * 125 / 110 > room.height());
         QVERIFY(!zoomIn->isEnabled());
         press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
-        QApplication::sendEvent(Module1::tovrin().picPIC.clientArea(), &away);
+        QApplication::sendEvent(toolkit::qtClientArea(Module1::tovrin().picPIC), &away);
         QCOMPARE(form->frameGeometry().size(), at110);
         press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QVERIFY(zoomIn->isEnabled());

@@ -6,6 +6,7 @@
 #include "toolkit/events.h"
 #include "toolkit/fonts.h"
 #include "toolkit/qtcolour.h"
+#include "toolkit/qtwidget.h"
 #include "toolkit/twips.h"
 
 #include <QKeyEvent>
@@ -41,7 +42,7 @@ CommandButton::CommandButton(Container &parent, std::string name, const TwipRect
                              const std::string &caption, Colour face)
     : Control(parent, std::move(name))
 {
-    auto *button = new PressedButton(parent.clientArea());
+    auto *button = new PressedButton(asWidget(parent.clientArea()));
     button->setText(QString::fromStdString(caption));
     button->setFont(zoomedFont(*this));
     QPalette palette = button->palette();
@@ -49,12 +50,12 @@ CommandButton::CommandButton(Container &parent, std::string name, const TwipRect
     button->setPalette(palette);
     button->setFocusPolicy(Qt::StrongFocus);
     QObject::connect(button, &QPushButton::clicked, button, [this] { runHandler(m_click); });
-    attach(button, place);
+    attach(asHandle(button), place);
 }
 
 void CommandButton::followZoom()
 {
-    widget()->setFont(zoomedFont(*this));
+    asWidget(widget())->setFont(zoomedFont(*this));
     placeWidget();
 }
 

@@ -4,6 +4,8 @@
 #include "toolkit/control.h"
 
 #include "toolkit/faults.h"
+#include "toolkit/qtaccess.h"
+#include "toolkit/qtwidget.h"
 #include "toolkit/twips.h"
 
 #include <QWidget>
@@ -24,29 +26,30 @@ std::unordered_map<const QWidget *, const Control *> &controls()
 
 Control::~Control()
 {
-    controls().erase(m_widget);
+    controls().erase(asWidget(m_widget));
 }
 
-const Control *Control::of(const QWidget *widget)
+const Control *controlOf(const QWidget *widget)
 {
     const auto found = controls().find(widget);
     return found == controls().end() ? nullptr : found->second;
 }
 
-void Control::attach(QWidget *widget, const TwipRect &place)
+void Control::attach(WidgetHandle *widget, const TwipRect &place)
 {
     m_widget = widget;
-    controls()[widget] = this;
+    QWidget *const w = asWidget(widget);
+    controls()[w] = this;
     m_place = place;
     m_left = float(place.left);
-    m_widget->setObjectName(QString::fromStdString(m_name));
+    w->setObjectName(QString::fromStdString(m_name));
     placeWidget();
 }
 
 void Control::placeWidget()
 {
     const PixelRect at = controlPlace({m_left, m_place.top, m_place.width, m_place.height}, zoom());
-    m_widget->setGeometry(at.left, at.top, at.width, at.height);
+    asWidget(m_widget)->setGeometry(at.left, at.top, at.width, at.height);
 }
 
 void Control::setLeft(float twips)
@@ -61,19 +64,20 @@ void Control::setLeft(float twips)
 
 bool Control::Visible() const
 {
-    return !m_widget->isHidden();
+    return !asWidget(m_widget)->isHidden();
 }
 
 void Control::setVisible(bool visible)
 {
     faults::perform("Visible", m_name);
-    m_widget->setVisible(visible);
+    asWidget(m_widget)->setVisible(visible);
 }
 
 void Control::setAccessibleText(const std::string &name, const std::string &description)
 {
-    m_widget->setAccessibleName(QString::fromStdString(name));
-    m_widget->setAccessibleDescription(QString::fromStdString(description));
+    QWidget *const w = asWidget(m_widget);
+    w->setAccessibleName(QString::fromStdString(name));
+    w->setAccessibleDescription(QString::fromStdString(description));
 }
 
 } // namespace toolkit

@@ -8,7 +8,10 @@
 // that holds controls: the window itself, or a picture box.
 //
 // The Qt widget behind a control is created by the control and owned by Qt's
-// parent chain; the window deletes them all when it goes.
+// parent chain; the window deletes them all when it goes. Above the toolkit
+// it is only a WidgetHandle, a type no one completes: only the toolkit's own
+// sources see the widget in it (toolkit/qtwidget.h), and the tests through
+// toolkit/qtaccess.h.
 //
 // The zoom is the window's: a container passes on its own container's, and a
 // control takes its container's, so that a control stands and letters at the
@@ -18,15 +21,16 @@
 
 #include <string>
 
-class QWidget;
-
 namespace toolkit
 {
+
+class WidgetHandle;
 
 class Container
 {
 public:
-    virtual QWidget *clientArea() const = 0;
+    // What the controls inside stand in.
+    virtual WidgetHandle *clientArea() const = 0;
     // The window's zoom as a factor, 1 at actual size.
     virtual double zoom() const = 0;
 
@@ -53,10 +57,7 @@ public:
     // For screen readers: what the control is and what it does.
     void setAccessibleText(const std::string &name, const std::string &description);
 
-    QWidget *widget() const { return m_widget; }
-    // The control behind a widget, or null: how a picture of a page finds
-    // what stands on it.
-    static const Control *of(const QWidget *widget);
+    WidgetHandle *widget() const { return m_widget; }
 
     const TwipRect &place() const { return m_place; }
     // The zoom of the window the control is in, from its container.
@@ -71,14 +72,14 @@ protected:
         : m_container(container), m_name(std::move(name))
     {
     }
-    void attach(QWidget *widget, const TwipRect &place);
+    void attach(WidgetHandle *widget, const TwipRect &place);
     // Maps the place in twips to the widget's geometry in pixels.
     virtual void placeWidget();
 
 private:
     const Container &m_container;
     std::string m_name;
-    QWidget *m_widget = nullptr;
+    WidgetHandle *m_widget = nullptr;
     TwipRect m_place{};
     float m_left = 0.0f;
 };

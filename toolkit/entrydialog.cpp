@@ -6,6 +6,7 @@
 #include "toolkit/announcing.h"
 #include "toolkit/events.h"
 #include "toolkit/form.h"
+#include "toolkit/qtwidget.h"
 #include "toolkit/screenreader.h"
 
 #include <QApplication>
@@ -155,7 +156,7 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vecto
 {
     Widgets &w = *m_widgets;
     w.check = std::move(check);
-    w.dialog = new QDialog(owner.widget());
+    w.dialog = new QDialog(asWidget(owner.widget()));
     w.dialog->setObjectName(QStringLiteral("entryDialog"));
     w.dialog->setWindowTitle(QString::fromStdString(title));
     auto *layout = new QVBoxLayout(w.dialog);

@@ -5,7 +5,9 @@
 
 #include "toolkit/faults.h"
 #include "toolkit/popuptext.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/qtcolour.h"
+#include "toolkit/qtwidget.h"
 #include "toolkit/screenreader.h"
 #include "toolkit/twips.h"
 #include "toolkit/windowzoom.h"
@@ -55,7 +57,7 @@ double windowZoom(const QWidget *widget)
     if (forms.size() > 1)
         for (const QWidget *w = widget; w; w = w->parentWidget())
             for (const Form *form : forms)
-                if (form->widget() == w)
+                if (asWidget(form->widget()) == w)
                     return form->zoom();
     return forms.back()->zoom();
 }
@@ -102,14 +104,14 @@ Form::~Form()
     zoomPopupText(windowZoom(nullptr));
 }
 
-QWidget *Form::clientArea() const
+WidgetHandle *Form::clientArea() const
 {
-    return m_widget;
+    return asHandle(m_widget);
 }
 
-QWidget *Form::widget() const
+WidgetHandle *Form::widget() const
 {
-    return m_widget;
+    return asHandle(m_widget);
 }
 
 void Form::Show()
@@ -148,7 +150,7 @@ void Form::setZoom(int percent)
     // Children before the window grows, so that the window is shown only
     // at its new size with everything in its new place.
     for (QWidget *child : m_widget->findChildren<QWidget *>()) {
-        if (Control *control = const_cast<Control *>(Control::of(child)))
+        if (Control *control = const_cast<Control *>(controlOf(child)))
             control->followZoom();
     }
     const PixelRect area = windowPlace(m_area, zoom());
@@ -174,11 +176,11 @@ void Form::setFocusOrder(std::initializer_list<const Control *> controls)
     const Control *previous = nullptr;
     for (const Control *control : controls) {
         if (previous)
-            QWidget::setTabOrder(previous->widget(), control->widget());
+            QWidget::setTabOrder(asWidget(previous->widget()), asWidget(control->widget()));
         previous = control;
     }
     if (controls.size() > 0)
-        (*controls.begin())->widget()->setFocus(Qt::OtherFocusReason);
+        asWidget((*controls.begin())->widget())->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace toolkit

@@ -41,8 +41,8 @@ public:
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
 
-    QWidget *clientArea() const override;
-    QWidget *widget() const;
+    WidgetHandle *clientArea() const override;
+    WidgetHandle *widget() const;
     double zoom() const override { return m_percent / 100.0; }
     int zoomPercent() const { return m_percent; }
 

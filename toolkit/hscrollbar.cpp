@@ -6,6 +6,7 @@
 #include "toolkit/announcing.h"
 #include "toolkit/events.h"
 #include "toolkit/faults.h"
+#include "toolkit/qtwidget.h"
 #include "toolkit/screenreader.h"
 
 #include <QAccessible>
@@ -160,7 +161,7 @@ QAccessibleInterface *readingBarAccessible(const QString &, QObject *object)
 
 ReadingBar *barOf(const HScrollBar &slider)
 {
-    return static_cast<ReadingBar *>(slider.widget());
+    return static_cast<ReadingBar *>(asWidget(slider.widget()));
 }
 } // namespace
 
@@ -168,7 +169,7 @@ HScrollBar::HScrollBar(Container &parent, std::string name, const TwipRect &plac
                        int largeChange)
     : Control(parent, std::move(name))
 {
-    auto *bar = new ReadingBar(parent.clientArea());
+    auto *bar = new ReadingBar(asWidget(parent.clientArea()));
     static const bool factoryInstalled = (QAccessible::installFactory(readingBarAccessible), true);
     (void)factoryInstalled;
     bar->setRange(0, 32767);
@@ -197,7 +198,7 @@ HScrollBar::HScrollBar(Container &parent, std::string name, const TwipRect &plac
             bar->announceReadings();
         }
     });
-    attach(bar, place);
+    attach(asHandle(bar), place);
 }
 
 void HScrollBar::setReadout(std::function<std::string(int value)> readout)

@@ -6,6 +6,7 @@
 #include "toolkit/faults.h"
 #include "toolkit/fonts.h"
 #include "toolkit/qtcolour.h"
+#include "toolkit/qtwidget.h"
 #include "toolkit/twips.h"
 
 #include <QFontMetrics>
@@ -33,7 +34,7 @@ Qt::Alignment toQt(Label::Alignment alignment)
 
 QLabel *labelOf(const Label &control)
 {
-    return static_cast<QLabel *>(control.widget());
+    return static_cast<QLabel *>(asWidget(control.widget()));
 }
 } // namespace
 
@@ -41,7 +42,7 @@ Label::Label(Container &parent, std::string name, const TwipRect &place, const S
              const std::string &caption)
     : Control(parent, std::move(name)), m_font(style.font), m_autoSize(style.autoSize)
 {
-    auto *label = new QLabel(parent.clientArea());
+    auto *label = new QLabel(asWidget(parent.clientArea()));
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(toQt(style.alignment));
     label->setFont(zoomedFont(*this, m_font));
@@ -56,7 +57,7 @@ Label::Label(Container &parent, std::string name, const TwipRect &place, const S
     label->setPalette(palette);
     label->setEnabled(style.enabled);
     label->setText(QString::fromStdString(caption));
-    attach(label, place);
+    attach(asHandle(label), place);
     label->lower();
 }
 

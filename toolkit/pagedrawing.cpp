@@ -7,7 +7,9 @@
 #include "toolkit/fonts.h"
 #include "toolkit/label.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/qtcolour.h"
+#include "toolkit/qtwidget.h"
 #include "toolkit/retainedview.h"
 #include "toolkit/sunkenframe.h"
 #include "toolkit/twips.h"
@@ -112,8 +114,8 @@ QImage PageDrawing::raster(double ratio) const
 // window shows the page at that ratio.
 void PageDrawing::paintPage(QPainter &painter, double ratio) const
 {
-    const QWidget *frame = m_page.widget();
-    const RetainedView *view = m_page.view();
+    const QWidget *frame = asWidget(m_page.widget());
+    const RetainedView *view = qtView(m_page);
     const QSizeF outer = ratio > 0 ? QSizeF(actualPlace(m_page).size()) : pageSize();
     const double room = frame == view ? 0 : SunkenFrame::Width;
     const QPointF inset(room, room);
@@ -139,7 +141,7 @@ void PageDrawing::paintPage(QPainter &painter, double ratio) const
         const auto *widget = qobject_cast<const QWidget *>(child);
         if (!widget || widget->isWindow() || widget->isHidden())
             continue;
-        const Control *control = Control::of(widget);
+        const Control *control = controlOf(widget);
         painter.save();
         painter.setClipRect(client);
         painter.translate(client.topLeft());
@@ -174,7 +176,7 @@ void PageDrawing::paintStrip(QPainter &painter, const PictureBox &strip, double 
     const TwipRect &place = strip.place();
     if (ratio > 0) {
         // Whole device pixels, where the window sets the strip's image.
-        QImage image = strip.view()->rasterised(ratio);
+        QImage image = qtView(strip)->rasterised(ratio);
         image.setDevicePixelRatio(1.0);
         painter.scale(1 / ratio, 1 / ratio);
         painter.drawImage(
@@ -185,7 +187,7 @@ void PageDrawing::paintStrip(QPainter &painter, const PictureBox &strip, double 
     const QRectF own(0, 0, place.width / TwipsPerPixel, place.height / TwipsPerPixel);
     painter.translate(corner);
     painter.setClipRect(own, Qt::IntersectClip);
-    strip.view()->replay(painter, own & shown.translated(-corner));
+    qtView(strip)->replay(painter, own & shown.translated(-corner));
 }
 
 // As the label paints itself: its background, and its caption by the style,

@@ -6,6 +6,7 @@
 #include "toolkit/pagedrawing.h"
 #include "toolkit/paper.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/qtwidget.h"
 #include "toolkit/wholefile.h"
 
 #include <QBuffer>
@@ -117,7 +118,7 @@ std::string PagePicture::copy() const
     if (!writeSvg(svg, drawing, error))
         return failure(error, svg.errorString());
     auto data = std::make_unique<QMimeData>();
-    data->setImageData(drawing.raster(m_page.widget()->devicePixelRatioF()));
+    data->setImageData(drawing.raster(asWidget(m_page.widget())->devicePixelRatioF()));
     data->setData(QStringLiteral("image/svg+xml"), svg.data());
     QGuiApplication::clipboard()->setMimeData(data.release());
     return {};
@@ -133,7 +134,7 @@ std::string PagePicture::print() const
     QString path;
     QByteArray pdf;
     if (!printer->print(
-            m_page.widget()->window(), drawing.size(),
+            asWidget(m_page.widget())->window(), drawing.size(),
             [&drawing](QPainter &painter) { drawing.paint(painter); }, path, pdf, error))
         return error.toStdString();
     if (path.isEmpty())

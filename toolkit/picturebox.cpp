@@ -6,6 +6,7 @@
 #include "toolkit/checked.h"
 #include "toolkit/faults.h"
 #include "toolkit/fonts.h"
+#include "toolkit/qtwidget.h"
 #include "toolkit/retainedview.h"
 #include "toolkit/sunkenframe.h"
 #include "toolkit/twips.h"
@@ -48,28 +49,28 @@ PictureBox::PictureBox(Container &parent, std::string name, const TwipRect &plac
     QWidget *outer;
     const double inset = m_border ? 2 * SunkenFrame::Width * TwipsPerPixel : 0.0;
     if (m_border) {
-        auto *frame = new SunkenFrame(parent.clientArea());
+        auto *frame = new SunkenFrame(asWidget(parent.clientArea()));
         m_view = new RetainedView(frame, style.background, place.width - inset,
                                   place.height - inset, parent.zoom());
         m_view->move(SunkenFrame::Width, SunkenFrame::Width);
         outer = frame;
     } else {
-        m_view = new RetainedView(parent.clientArea(), style.background, place.width, place.height,
-                                  parent.zoom());
+        m_view = new RetainedView(asWidget(parent.clientArea()), style.background, place.width,
+                                  place.height, parent.zoom());
         outer = m_view;
     }
     outer->setFocusPolicy(Qt::TabFocus);
     if (style.picture)
         m_view->setPicture(QString::fromLatin1(style.picture));
     m_view->onRatioChange = [this] { placeWidget(); };
-    attach(outer, place);
+    attach(asHandle(outer), place);
 }
 
 PictureBox::~PictureBox() = default;
 
-QWidget *PictureBox::clientArea() const
+WidgetHandle *PictureBox::clientArea() const
 {
-    return m_view;
+    return asHandle(m_view);
 }
 
 double PictureBox::zoom() const
@@ -81,7 +82,7 @@ void PictureBox::placeWidget()
 {
     if (m_border) {
         Control::placeWidget();
-        const QSize outer = widget()->size();
+        const QSize outer = asWidget(widget())->size();
         const int room = SunkenFrame::room(zoom());
         m_view->setGeometry(room, room, outer.width() - 2 * room, outer.height() - 2 * room);
         return;

@@ -35,7 +35,7 @@ public:
     PictureBox(Container &parent, std::string name, const TwipRect &place, const Style &style);
     ~PictureBox() override;
 
-    QWidget *clientArea() const override;
+    WidgetHandle *clientArea() const override;
     // The window's, passed on to the controls inside.
     double zoom() const override;
 
@@ -57,7 +57,6 @@ public:
 
     // How many PSet, Line and Print calls all boxes have taken.
     static long drawingOperations();
-    RetainedView *view() const { return m_view; }
     void followZoom() override;
 
 protected:

@@ -4,6 +4,7 @@
 #include "toolkit/picturefiledialog.h"
 
 #include "toolkit/form.h"
+#include "toolkit/qtwidget.h"
 #include "toolkit/wholefile.h"
 
 #include <QFileDialog>
@@ -64,7 +65,7 @@ private:
 };
 
 PictureFileDialog::PictureFileDialog(Form &owner, Refused refused)
-    : m_dialog(std::make_unique<SaveDialog>(owner.widget(), std::move(refused)))
+    : m_dialog(std::make_unique<SaveDialog>(asWidget(owner.widget()), std::move(refused)))
 {
     m_dialog->setObjectName(QStringLiteral("pictureFileDialog"));
     m_dialog->setAcceptMode(QFileDialog::AcceptSave);

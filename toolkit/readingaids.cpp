@@ -5,6 +5,7 @@
 
 #include "toolkit/events.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/qtwidget.h"
 #include "toolkit/twips.h"
 
 #include <QAction>
@@ -33,7 +34,8 @@ class PointerText : public QObject
 {
 public:
     PointerText(PictureBox &box, std::function<std::string(double)> text)
-        : QObject(box.widget()), m_box(box), m_widget(box.widget()), m_text(std::move(text))
+        : QObject(asWidget(box.widget())), m_box(box), m_widget(asWidget(box.widget())),
+          m_text(std::move(text))
     {
     }
 
@@ -230,7 +232,7 @@ private:
 
 void showTextUnderPointer(PictureBox &box, std::function<std::string(double x)> text)
 {
-    QWidget *widget = box.widget();
+    QWidget *widget = asWidget(box.widget());
     widget->setMouseTracking(true);
     widget->installEventFilter(new PointerText(box, std::move(text)));
 }
@@ -239,7 +241,7 @@ void showTextUnderPointer(PictureBox &box, std::function<std::string(double x)> 
 // of an action on a hidden widget does not fire.
 void addPageCommands(PictureBox &page, const std::vector<PageCommand> &commands)
 {
-    QWidget *widget = page.clientArea();
+    QWidget *widget = asWidget(page.clientArea());
     auto *actions = new PageActions(widget);
     for (const PageCommand &command : commands) {
         auto *action = new QAction(menuText(command), widget);

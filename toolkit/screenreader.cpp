@@ -6,6 +6,7 @@
 
 #include "toolkit/control.h"
 #include "toolkit/form.h"
+#include "toolkit/qtwidget.h"
 #include "toolkit/sunkenframe.h"
 
 #include <QAccessible>
@@ -103,12 +104,12 @@ void announce(const QWidget *within, const std::string &text)
 
 void announce(const Control &within, const std::string &text)
 {
-    announce(within.widget(), text);
+    announce(asWidget(within.widget()), text);
 }
 
 void announce(const Form &within, const std::string &text)
 {
-    announce(within.widget(), text);
+    announce(asWidget(within.widget()), text);
 }
 
 } // namespace toolkit

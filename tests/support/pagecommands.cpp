@@ -21,7 +21,7 @@ long drawn()
 
 void pressOnPage(const QKeySequence &key, QWidget *focus)
 {
-    QWidget *window = Module1::tovrin().form.widget();
+    QWidget *window = toolkit::qtWidget(Module1::tovrin().form);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
     QApplication::setActiveWindow(window);

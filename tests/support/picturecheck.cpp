@@ -4,6 +4,7 @@
 #include "support/picturecheck.h"
 
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/retainedview.h"
 #include "toolkit/twips.h"
 
@@ -24,7 +25,7 @@ using Module1::Tovrin;
 
 int windowRatio()
 {
-    return qRound(Module1::tovrin().form.widget()->devicePixelRatioF());
+    return qRound(toolkit::qtWidget(Module1::tovrin().form)->devicePixelRatioF());
 }
 
 bool savePicture(const QString &path, int pngRatio)
@@ -84,7 +85,7 @@ QList<Placed> stripTexts(Tovrin &w, QPointF offset)
     QList<Placed> placed;
     const double clientWidth = w.picPIC.place().width - 2 * Inset;
     for (const toolkit::PictureBox *strip : testsupport::strips(w)) {
-        const toolkit::RetainedView *view = strip->view();
+        const toolkit::RetainedView *view = toolkit::qtView(*strip);
         for (const toolkit::Mark &mark : view->marks()) {
             if (mark.kind != toolkit::Mark::Text)
                 continue;
@@ -134,7 +135,7 @@ QStringList misplacedDivisions(Tovrin &w, const QImage &rendered, QPointF offset
     const int inset = 2 * 2; // the frame's room at ratio 2
     const double clientWidth = w.picPIC.place().width - 2 * Inset;
     for (const toolkit::PictureBox *strip : testsupport::strips(w)) {
-        for (const toolkit::Mark &mark : strip->view()->marks()) {
+        for (const toolkit::Mark &mark : toolkit::qtView(*strip)->marks()) {
             const double x = strip->Left() + mark.x1;
             if (mark.kind != toolkit::Mark::Stroke || mark.x1 != mark.x2 || x < 15 ||
                 x > clientWidth - 30 || std::abs(mark.y2 - mark.y1) < 45)

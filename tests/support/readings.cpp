@@ -4,6 +4,7 @@
 #include "support/readings.h"
 
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/twips.h"
 
 #include <QWidget>
@@ -62,7 +63,7 @@ std::vector<double> wholeDecibels(bool fives)
 
 QWidget *windowWidget()
 {
-    return Module1::tovrin().form.widget();
+    return toolkit::qtWidget(Module1::tovrin().form);
 }
 
 // Where the strip's image stands in the window: the widget's place, plus
@@ -70,7 +71,7 @@ QWidget *windowWidget()
 // for a strip at a fractional place).
 QPoint originInWindow(const toolkit::PictureBox &box, double ratio, QStringList &problems)
 {
-    const QPoint widget = box.widget()->mapTo(windowWidget(), QPoint(0, 0)) * ratio;
+    const QPoint widget = toolkit::qtWidget(box)->mapTo(windowWidget(), QPoint(0, 0)) * ratio;
     if (const std::optional<QPoint> at = testsupport::imageInWidget(box))
         return widget + *at;
     problems
@@ -188,7 +189,7 @@ Window grabWindow()
     Window w;
     w.image = testsupport::grabWindow();
     w.ratio = w.image.devicePixelRatio();
-    QWidget *panel = Module1::tovrin().picPIC.clientArea();
+    QWidget *panel = toolkit::qtClientArea(Module1::tovrin().picPIC);
     w.panel = QRect(panel->mapTo(windowWidget(), QPoint(0, 0)) * w.ratio, panel->size() * w.ratio);
     return w;
 }
@@ -341,8 +342,8 @@ Mark markShown(const Window &w, const toolkit::Label &mark, const Scale &below,
                QStringList &problems)
 {
     const int row = originInWindow(Module1::tovrin().*below.strip, w.ratio, problems).y() - 1;
-    const int placed =
-        int(std::lround(mark.widget()->mapTo(windowWidget(), QPoint(0, 0)).x() * w.ratio));
+    const int placed = int(
+        std::lround(toolkit::qtWidget(mark)->mapTo(windowWidget(), QPoint(0, 0)).x() * w.ratio));
     int left = placed - 4;
     while (left <= placed + 4 && !isColour(w.image, left, row, Purple))
         ++left;

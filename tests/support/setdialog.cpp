@@ -5,6 +5,7 @@
 
 #include "support/pagecommands.h"
 #include "support/testsupport.h"
+#include "toolkit/qtaccess.h"
 
 #include <QAccessible>
 #include <QClipboard>
@@ -59,7 +60,7 @@ QStringList none()
 void startProgram()
 {
     testsupport::startProgram();
-    QWidget *window = Module1::tovrin().form.widget();
+    QWidget *window = toolkit::qtWidget(Module1::tovrin().form);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
 }

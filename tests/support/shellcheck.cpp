@@ -8,6 +8,7 @@
 #include "shell/tovrin.h"
 #include "toolkit/datetext.h"
 #include "toolkit/picturebox.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/retainedview.h"
 
 #include <QWidget>
@@ -85,7 +86,7 @@ QRect rectIn(const QWidget *widget, const QWidget *ancestor)
 
 QRect shownImageRect(const toolkit::PictureBox &box)
 {
-    const QWidget *view = box.clientArea();
+    const QWidget *view = toolkit::qtClientArea(box);
     const QImage &drawn = testsupport::stripImage(box);
     const QImage shown = const_cast<QWidget *>(view)->grab().toImage();
     const double ratio = shown.devicePixelRatio();

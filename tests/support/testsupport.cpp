@@ -7,6 +7,7 @@
 #include "shell/main.h"
 #include "shell/zoomcommands.h"
 #include "toolkit/datetext.h"
+#include "toolkit/qtaccess.h"
 #include "toolkit/retainedview.h"
 
 #include <QAbstractButton>
@@ -70,17 +71,17 @@ std::vector<toolkit::PictureBox *> strips(Module1::Tovrin &w)
 
 QImage grabWindow()
 {
-    return Module1::tovrin().form.widget()->grab().toImage();
+    return toolkit::qtWidget(Module1::tovrin().form)->grab().toImage();
 }
 
 QImage grab(const toolkit::Control &control)
 {
-    return control.widget()->grab().toImage();
+    return toolkit::qtWidget(control)->grab().toImage();
 }
 
 const QImage &stripImage(const toolkit::PictureBox &box)
 {
-    return box.view()->image();
+    return toolkit::qtView(box)->image();
 }
 
 bool blank(const QImage &image)
@@ -117,7 +118,7 @@ std::optional<QPoint> findImage(const QImage &shown, const QImage &drawn, Compar
 
 std::optional<QPoint> imageInWidget(const toolkit::PictureBox &box)
 {
-    return findImage(box.widget()->grab().toImage(), stripImage(box), Compare::Sampled);
+    return findImage(toolkit::qtWidget(box)->grab().toImage(), stripImage(box), Compare::Sampled);
 }
 
 void endAtOnceOnWayland(int status)
