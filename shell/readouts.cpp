@@ -46,7 +46,7 @@ std::vector<toolkit::EntryDialog::Field> setFields()
     for (int i = 0; i < QuantityCount; ++i) {
         const QuantityInfo &info = infoOf(Quantity(i));
         fields.push_back({std::string(info.name) + " (" + baseUnitOf(Quantity(i)) + ")",
-                          fieldDescription(Quantity(i))});
+                          fieldDescription(Quantity(i)), info.spoken});
     }
     return fields;
 }

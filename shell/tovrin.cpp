@@ -87,8 +87,9 @@ Tovrin::Tovrin(int zoomPercent)
     // The keys are listed where the instructions are read, so that one who
     // cannot see the menus learns them.
     m_instructionsWords = {"Instructions page",
-                           pagespeech::instructions() + " Keys of the Nomogram page: " +
-                               readouts.commandKeys() + " On every page: " + shell::zoomKeys(form)};
+                           pagespeech::instructions() + " Keys of the Nomogram page. " +
+                               readouts.commandKeys() + " Keys of every page. " +
+                               shell::zoomKeys(form)};
     m_companyWords = {"Company information page", pagespeech::company()};
     for (PictureBox *page : {&picPIC, &picPICK, &picPICJ})
         page->setAccessibleText(wordsOf(*page).name, wordsOf(*page).text);

@@ -9,6 +9,7 @@
 #include "toolkit/qtwidget.h"
 #include "toolkit/screenreader.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -19,6 +20,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVersionNumber>
 
@@ -117,21 +119,15 @@ struct EntryDialog::Widgets {
         return texts;
     }
 
-    // After a keystroke (spoken), a screen reader says each message that
-    // appears or changes.
-    void update(bool spoken = false)
+    // After every keystroke: each message, placeholder, the note, the
+    // preview and OK as the typed text now asks.
+    void update()
     {
         Verdict verdict;
         runHandler([&] { verdict = check(typed()); });
-        std::string news;
-        const auto tell = [&news, spoken](const QLabel *label, const std::string &text) {
-            if (spoken && !text.empty() && label->text().toStdString() != text)
-                news += (news.empty() ? "" : " ") + text;
-        };
         for (std::size_t i = 0; i < messages.size(); ++i) {
             const std::string message =
                 i < verdict.fieldMessages.size() ? verdict.fieldMessages[i] : std::string();
-            tell(messages[i], message);
             const std::string placeholder =
                 i < verdict.placeholders.size() ? verdict.placeholders[i] : std::string();
             messages[i]->setText(QString::fromStdString(message));
@@ -140,14 +136,49 @@ struct EntryDialog::Widgets {
             fields[i]->setAccessibleDescription(QString::fromStdString(
                 message.empty() ? descriptions[i] : descriptions[i] + " " + message));
         }
-        tell(note, verdict.note);
         note->setText(QString::fromStdString(verdict.note));
         preview->setText(QString::fromStdString(verdict.preview));
         ok->setEnabled(verdict.acceptable);
-        // Said through the window the dialog belongs to: a notification
-        // inside the dialog has Orca read the dialog's title and labels first.
-        announce(dialog->parentWidget(), news);
     }
+
+    // What a screen reader has not yet been told of the messages now shown:
+    // each message that appeared or changed, and each field whose message
+    // went since one was said. Then all of it counts as told.
+    std::string untold()
+    {
+        std::string news;
+        const auto add = [&news](const std::string &text) {
+            news += (news.empty() ? "" : " ") + text;
+        };
+        for (std::size_t i = 0; i < messages.size(); ++i) {
+            const std::string message = messages[i]->text().toStdString();
+            if (message != told[i])
+                add(message.empty() ? spokenNames[i] + " accepted." : message);
+            told[i] = message;
+        }
+        const std::string noteNow = note->text().toStdString();
+        if (!noteNow.empty() && noteNow != toldNote)
+            add(noteNow);
+        toldNote = noteNow;
+        return news;
+    }
+
+    // Said through the window the dialog belongs to: a notification inside
+    // the dialog has Orca read the dialog's title and labels first.
+    void say(const std::string &text) { announce(dialog->parentWidget(), text); }
+
+    // The person has stopped typing: what changed is said.
+    void settled()
+    {
+        settling.stop();
+        say(untold());
+    }
+
+    std::vector<std::string> spokenNames;
+    // The messages as a screen reader was last told them.
+    std::vector<std::string> told;
+    std::string toldNote;
+    QTimer settling;
 };
 
 EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vector<Field> &fields,
@@ -170,6 +201,7 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vecto
         auto *field = new QLineEdit(w.dialog);
         field->setAccessibleName(QString::fromStdString(fields[i].label));
         w.descriptions.push_back(fields[i].description);
+        w.spokenNames.push_back(fields[i].spokenName);
         QLabel *message = messageLabel(w.dialog, QStringLiteral("message%1").arg(i));
         field->setObjectName(QStringLiteral("field%1").arg(i));
         label->setBuddy(field);
@@ -178,7 +210,10 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vecto
         grid->addWidget(message, int(i), 2);
         w.fields.push_back(field);
         w.messages.push_back(message);
-        QObject::connect(field, &QLineEdit::textEdited, w.dialog, [&w] { w.update(true); });
+        QObject::connect(field, &QLineEdit::textEdited, w.dialog, [&w] {
+            w.update();
+            w.settling.start();
+        });
     }
     w.note = messageLabel(w.dialog, QStringLiteral("note"));
     grid->addWidget(w.note, int(fields.size()), 0, 1, 3);
@@ -196,16 +231,39 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vecto
             w.dialog->accept();
     });
     QObject::connect(buttons, &QDialogButtonBox::rejected, w.dialog, &QDialog::reject);
-    if (fieldsAnnounced())
-        QObject::connect(qApp, &QApplication::focusChanged, w.dialog,
-                         [&w](QWidget *old, QWidget *now) {
-                             // As the dialog opens Orca names the first field itself.
-                             if (!screenReaderListens() || !old || old->window() != w.dialog)
-                                 return;
-                             for (const QLineEdit *field : w.fields)
-                                 if (field == now)
-                                     announce(w.dialog->parentWidget(), spokenField(field));
-                         });
+    w.told.resize(fields.size());
+    w.settling.setSingleShot(true);
+    w.settling.setInterval(SettledMs);
+    QObject::connect(&w.settling, &QTimer::timeout, w.dialog, [&w] { w.settled(); });
+    QObject::connect(qApp, &QApplication::focusChanged, w.dialog, [&w](QWidget *old, QWidget *now) {
+        // As the dialog opens Orca names the first field itself.
+        if (!screenReaderListens() || !old || old->window() != w.dialog)
+            return;
+        // Closed: what was typed is taken or dropped, and nothing is left to say.
+        if (!now || now->window() != w.dialog) {
+            w.settling.stop();
+            return;
+        }
+        // Leaving a field says what it was not yet told, before the field
+        // now in focus, in one announcement that neither cuts off.
+        w.settling.stop();
+        std::string text = w.untold();
+        if (fieldsAnnounced()) {
+            for (QLineEdit *field : w.fields) {
+                if (field != now)
+                    continue;
+                text += (text.empty() ? "" : " ") + spokenField(field);
+                // The bridge tells of the caret only where focusing moved
+                // it: into an empty field visited before, it does not, and
+                // Orca then names the field as well. Told of the caret
+                // every time, before the focus, Orca leaves the field to
+                // this announcement every time.
+                QAccessibleTextCursorEvent caret(field, field->cursorPosition());
+                QAccessible::updateAccessibility(&caret);
+            }
+        }
+        w.say(text);
+    });
 }
 
 EntryDialog::~EntryDialog()
@@ -218,6 +276,9 @@ std::optional<std::vector<std::string>> EntryDialog::ask()
     Widgets &w = *m_widgets;
     w.fitToFont();
     w.update();
+    // What shows as it opens is in the fields' descriptions, which a screen
+    // reader reads with each field.
+    w.untold();
     w.fields.front()->setFocus();
     w.fields.front()->selectAll();
     if (w.dialog->exec() != QDialog::Accepted)

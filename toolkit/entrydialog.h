@@ -10,6 +10,11 @@
 // whether it can be accepted. OK (and Enter) accepts only
 // then; Escape cancels. The first field has the focus when it opens.
 //
+// A screen reader hears a field's message only once the person has stopped
+// typing in it (SettledMs without a key) or leaves it, never one for a
+// prefix the next key makes good; a field that was refused and no longer is
+// is said to be accepted, once.
+//
 // Every text is shown as plain text, as it may quote what was typed. The
 // dialog keeps one size whatever is typed: room for two lines of each
 // message and for the preview's lines is kept from the start, and a message
@@ -32,6 +37,7 @@ public:
     struct Field {
         std::string label;       // beside the field, its accessible name too
         std::string description; // what it takes, for a screen reader
+        std::string spokenName;  // the label as said: "Diameter accepted."
     };
     struct Verdict {
         std::vector<std::string> fieldMessages; // one per field, empty when it can be taken
@@ -45,6 +51,8 @@ public:
     EntryDialog(Form &owner, const std::string &title, const std::vector<Field> &fields,
                 int previewLines, Check check);
     ~EntryDialog();
+
+    static constexpr int SettledMs = 1000;
 
     // Shows the dialog until accepted or cancelled: the fields as typed when
     // accepted.

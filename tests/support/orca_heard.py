@@ -106,8 +106,16 @@ def key(*keys):
     return lambda: subprocess.run(["xdotool", "key", "--delay", "80", *keys], check=True)
 
 
-def typed(text):
-    return lambda: subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
+def typed_keys(keys, delay_ms):
+    return lambda: subprocess.run(["xdotool", "key", "--delay", str(delay_ms), *keys], check=True)
+
+
+def typed(text, delay_ms=80):
+    return lambda: subprocess.run(["xdotool", "type", "--delay", str(delay_ms), text], check=True)
+
+
+# A person's typing pace: a key every 0.3 s.
+PACE_MS = 300
 
 
 def readings_of(slider):
@@ -262,6 +270,8 @@ def main():
         heard = speech.step(what, key(keys), lambda h, said=said: said in spoken_form(h))
         check(f"{what}: Orca says '{zoom}'", said in spoken_form(heard), heard)
 
+    menu_and_keys(speech)
+    pages(speech)
     set_dialog(speech, app)
     log.close()
     return failures
@@ -289,6 +299,84 @@ def click(x, y):
     )
 
 
+# The page's menu as the README lists it, each entry with its key.
+MENU = [
+    ("Copy readings", "Ctrl+C"),
+    ("Set from two quantities...", "Ctrl+G"),
+    ("Save picture...", "Ctrl+S"),
+    ("Copy picture", "Ctrl+Shift+C"),
+    ("Print...", "Ctrl+P"),
+    ("Zoom In", "Ctrl++"),
+    ("Zoom Out", "Ctrl+-"),
+    ("Actual Size", "Ctrl+0"),
+]
+
+
+def keyed(entry):
+    """An entry and its key as words, as Orca words the key: "+" as "plus"
+    and "-" as "dash", a mark's name that words() leaves out like any other."""
+    name, shortcut = entry
+    return words(name) + words(shortcut.replace("+", " plus ").replace("-", " dash "))
+
+
+def entry_words(heard):
+    """What was heard as words, less the dots after an entry that opens a
+    dialog ("Print..."), which Orca reads as "dot dot dot"."""
+    return words(re.sub(r"\bdot\b", " ", heard.lower()))
+
+
+def menu_and_keys(speech):
+    """Shift+F10 opens the menu on its first entry, and every entry is said
+    with its key."""
+    heard = speech.step("Shift+F10", key("shift+F10"), lambda h: keyed(MENU[0]) in entry_words(h))
+    check(
+        f"Shift+F10 opens the menu: Orca says {MENU[0][0]!r} with its key",
+        keyed(MENU[0]) in entry_words(heard),
+        heard,
+    )
+    for entry in MENU[1:]:
+        heard = speech.step(f"Down to {entry[0]}", key("Down"), lambda h, e=entry: keyed(e) in entry_words(h))
+        check(f"Down: Orca says {entry[0]!r} with {entry[1]!r}", keyed(entry) in entry_words(heard), heard)
+    speech.step("Escape", key("Escape"), lambda h: False)
+
+
+def tab_to(speech, button):
+    """Tabs until Orca names the push button; whether it did."""
+    for _ in range(20):
+        # Each stop says at least its name after the key's own echo.
+        heard = speech.step(
+            "Tab", key("Tab"), lambda h: f"{button} push button" in h or h.count("\n") >= 2
+        )
+        if f"{button} push button" in heard:
+            return True
+    return check(f"Tab reaches the {button} button", False, heard)
+
+
+def pages(speech):
+    """Return on a page button: the page's name and words are said, the
+    keys among them on the Instructions page; the zoom keys work there."""
+    if not tab_to(speech, "Instructions"):
+        return
+    said = "Instructions page. The upper nomogram relates the diameter"
+    heard = speech.step("Return on Instructions", key("Return"), lambda h: words(said) in words(h))
+    check(
+        f"Return shows the Instructions page, and Orca says {said!r}... and every key",
+        words(said) in words(heard) and all(keyed(entry) in entry_words(heard) for entry in MENU),
+        heard,
+    )
+    for what, keys, zoom in (("Ctrl+=", "ctrl+equal", "Zoom 110 %"), ("Ctrl+0", "ctrl+0", "Zoom 100 %")):
+        said = spoken_form(zoom)
+        heard = speech.step(
+            f"{what} on the Instructions page", key(keys), lambda h, said=said: said in spoken_form(h)
+        )
+        check(f"{what} on the Instructions page: Orca says '{zoom}'", said in spoken_form(heard), heard)
+    if not tab_to(speech, "Nomogram"):
+        return
+    said = "Nomogram page. Two slide rule nomograms"
+    heard = speech.step("Return on Nomogram", key("Return"), lambda h: words(said) in words(h))
+    check(f"Return shows the Nomogram page again, and Orca says {said!r}", words(said) in words(heard), heard)
+
+
 def set_dialog(speech, app):
     """The Set dialog: fields named as they take the focus, a refusal said
     as it appears, and the Set said once taken."""
@@ -302,7 +390,27 @@ def set_dialog(speech, app):
         words(heard).count(words("Diameter (m) text")) == 1,
         heard,
     )
-    speech.step("type 30", typed("30"), lambda h: "0" in h)
+    # A refusal is said for text left as it is: on leaving the field at once.
+    said = 'Diameter: "abc" is not a number'
+    heard = speech.step(
+        "type abc at a person's pace, then Tab at once",
+        lambda: (typed("abc", PACE_MS)(), key("Tab")()),
+        lambda h: words(said) in words(h) and words("Frequency (GHz)") in words(h),
+    )
+    check(
+        f"leaving a refused field: Orca says {said!r} once, then names the next field",
+        words(heard).count(words(said)) == 1
+        and words(heard).find(words(said)) < words(heard).find(words("Frequency (GHz)")),
+        heard,
+    )
+    speech.step("Shift+Tab back", key("shift+Tab"), lambda h: words("Diameter (m)") in words(h))
+    said = "Diameter accepted."
+    heard = speech.step(
+        "type 30 over it at a person's pace",
+        lambda: (key("ctrl+a")(), typed("30", PACE_MS)()),
+        lambda h: words(said) in words(h),
+    )
+    check(f"the refused field made good: Orca says {said!r} once", words(heard).count(words(said)) == 1, heard)
     heard = speech.step(
         "Tab to the next field", key("Tab"), lambda h: words("Frequency (GHz)") in words(h)
     )
@@ -322,15 +430,26 @@ def set_dialog(speech, app):
         return fresh(frequency).get_description()[len(takes) :].strip()
 
     heard = speech.step(
-        "type 10 kg", typed("10 kg"), lambda h: refusal() and words(refusal()) in words(h)
+        "type 10 kg at a person's pace",
+        typed("10 kg", PACE_MS),
+        lambda h: refusal() and words(refusal()) in words(h),
     )
     check(
-        f"a refusal appears beside the field, and Orca says it once: {refusal()!r}",
-        bool(refusal()) and words(heard).count(words(refusal())) == 1,
+        f"a refusal appears beside the field, and once typing stops Orca says it once, and "
+        f"none for what was typed on the way: {refusal()!r}",
+        bool(refusal())
+        and words(heard).count(words(refusal())) == 1
+        and words(heard).count(words("is not in GHz")) == 1,
         heard,
     )
-    speech.step("erase the unit", key(*["BackSpace"] * 3), lambda h: not refusal())
+    said = "Frequency accepted."
+    heard = speech.step(
+        "erase the unit at a person's pace",
+        typed_keys(["BackSpace"] * 3, PACE_MS),
+        lambda h: not refusal() and words(said) in words(h),
+    )
     check("the refusal is gone once the unit is erased", not refusal())
+    check(f"Orca then says {said!r} once", words(heard).count(words(said)) == 1, heard)
     # What the Set found, in the figures the program's own answer gives for
     # the same dish.
     answer = json.loads(
