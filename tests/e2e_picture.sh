@@ -7,7 +7,8 @@
 # picture (Ctrl+Shift+C) offers the page as PNG and SVG on the X clipboard,
 # where xclip reads them, and only then are they loaded; Save picture...
 # (Ctrl+S) opens the file dialog, takes a typed path and writes a PDF at
-# true size, which pdftoppm renders for docs/paper.md.
+# true size, which pdftoppm renders for docs/paper.md; Qt's own settings
+# file of the file dialog is neither read nor written.
 #
 # usage: e2e_picture.sh <path of dravicon> <build directory>
 # The rendered page goes to <build directory>/screenshots/picture/.
@@ -24,6 +25,18 @@ begin_e2e e2e_picture Xvfb xdotool xdpyinfo xclip xmllint pdfinfo pdftotext pdft
 
 start_own_xvfb 170
 echo "     display $DISPLAY"
+build_close_helper
+
+# A home of the test's own, whose configuration holds Qt's file dialog
+# settings as a former Qt program left them: a last folder visited that the
+# dialog would open in, had it read them. The program starts in a folder of
+# its own, where a bare name is saved.
+export HOME=$work/home
+mkdir -p "$HOME/.config" "$work/visited" "$work/start"
+printf '[FileDialog]\nlastVisited=file://%s\nhistory=file://%s\n' "$work/visited" "$work/visited" \
+    >"$HOME/.config/QtProject.conf"
+cp "$HOME/.config/QtProject.conf" "$work/planted.conf"
+cd "$work/start" || fatal "cannot enter $work/start"
 
 start_program
 xdotool windowfocus --sync "$window"
@@ -62,6 +75,16 @@ dialog_shown()
 }
 xdotool key ctrl+s
 check "Ctrl+S opens the file dialog" poll_until 10 dialog_shown
+# A bare name goes to the folder the program started in, not to the one
+# Qt's settings name.
+xdotool windowfocus --sync "$dialog" key ctrl+a
+xdotool type --delay 10 "bare.pdf"
+xdotool key Return
+check "a bare name is saved where the program started, not in Qt's last folder" \
+    poll_until 10 test -s "$work/start/bare.pdf" -- test ! -e "$work/visited/bare.pdf"
+check "the dialog closes" poll_until 10 eval '! dialog_shown'
+xdotool windowfocus --sync "$window" key ctrl+s
+check "Ctrl+S opens the file dialog again" poll_until 10 dialog_shown
 # The name field has the focus, with the offered name selected.
 saved=$work/typed.pdf
 xdotool windowfocus --sync "$dialog" key ctrl+a
@@ -77,6 +100,13 @@ check "its readings are text" grep -q 'Far-field range: 102.8 m' "$work/text.txt
 pdftoppm -r 96 -png -singlefile "$saved" "$shots/page"
 check "the page is rendered for the docs" test -s "$shots/page.png"
 check "the program is still running" kill -0 "$app_pid"
+
+"$work/close" "$window"
+check "the window closes as a window manager closes it" poll_until 10 eval '! kill -0 "$app_pid"'
+app_pid=''
+check "Qt's settings file is left as it was, and no other is made" \
+    cmp -s "$HOME/.config/QtProject.conf" "$work/planted.conf" -- \
+    test "$(find "$HOME" -type f | wc -l)" -eq 1
 
 ((failures == 0)) || exit 1
 echo "all picture checks passed"

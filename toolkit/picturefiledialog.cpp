@@ -9,6 +9,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStringList>
 
 namespace toolkit
@@ -37,13 +38,31 @@ const Filter &filterOf(const QString &text)
 }
 } // namespace
 
+namespace
+{
+// Qt's file dialog reads the folders a user visited, and writes them when it
+// goes, in its own settings file in the user's configuration
+// (QtProject.conf), a record the program promises not to keep. The user's
+// settings of every QSettings of the process are sent to a place under
+// /dev/null, which can be neither read nor made; the program keeps no
+// settings of its own. Before the dialog is made, which reads them.
+struct QtSettingsKeptAway {
+    QtSettingsKeptAway()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStringLiteral("/dev/null/kept-nowhere"));
+    }
+};
+} // namespace
+
 // Qt's dialog asks before replacing a file when it is accepted: a file that
 // may not be replaced is refused first, and the dialog stays.
-class PictureFileDialog::SaveDialog : public QFileDialog
+class PictureFileDialog::SaveDialog : private QtSettingsKeptAway, public QFileDialog
 {
 public:
     SaveDialog(QWidget *parent, PictureFileDialog::Refused refused)
-        : QFileDialog(parent, QStringLiteral("Save picture")), m_refused(std::move(refused))
+        : QtSettingsKeptAway(), QFileDialog(parent, QStringLiteral("Save picture")),
+          m_refused(std::move(refused))
     {
     }
 
