@@ -7,10 +7,12 @@
 #include <QFrame>
 #include <QtTest>
 
-// The sunken frames of the three pages, as the window shows them: pixel for
-// pixel the style's own sunken window panel of the same place, at whatever
-// device pixel ratio the window is shown, where a frame's outer line may fall
-// between two device pixels.
+// The sunken frames of the three pages, as the window shows them: their
+// bevel pixel for pixel the style's own sunken window panel of the same
+// place, at whatever device pixel ratio the window is shown, where a frame's
+// outer line may fall between two device pixels; and where the room kept for
+// the frame is wider than its bevel of two device pixels, the page's own
+// colour, where the style lets the window show through.
 
 namespace
 {
@@ -82,15 +84,37 @@ private slots:
         frame->show();
 
         // The bevel is the ring between the frame's edge, and a pixel beyond
-        // it for a line that strays outside, and the page inside.
+        // it for a line that strays outside, and the page inside. Two device
+        // pixels in from the frame's edge, where the style shows the window
+        // behind the frame, the page's colour shows.
         const QRect outer = inDevicePixels(frame, ratio, 1) & shown.rect();
+        // In device pixels from the frame's logical place, which a ratio like
+        // 1.5 puts between two pixels; a pixel is in where its centre is.
+        const QPointF corner = QPointF(frame->mapTo(frame->window(), QPoint(0, 0))) * ratio;
+        const QRectF beyondBevel(
+            corner + QPointF(2, 2),
+            QSizeF(qRound(ratio * frame->width()) - 4, qRound(ratio * frame->height()) - 4));
         const QRect inner = inDevicePixels(toolkit::qtClientArea(box(w, page)), ratio, 0);
+        const QRgb windowGreen = qRgb(0, 192, 0);
+        const QRgb pageColour =
+            page == QLatin1String("picPIC") ? qRgb(0xc0, 0xff, 0xc0) : qRgb(0xff, 0xff, 0xff);
         int compared = 0;
         for (int y = outer.top(); y <= outer.bottom(); ++y) {
             for (int x = outer.left(); x <= outer.right(); ++x) {
                 if (inner.contains(x, y))
                     continue;
                 ++compared;
+                if (beyondBevel.contains(QPointF(x + 0.5, y + 0.5)) &&
+                    styled.pixel(x, y) == windowGreen) {
+                    QVERIFY2(shown.pixel(x, y) == pageColour,
+                             qPrintable(QStringLiteral("%1: %2,%3 is %4, not the page's %5")
+                                            .arg(page)
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(shown.pixel(x, y), 6, 16)
+                                            .arg(pageColour, 6, 16)));
+                    continue;
+                }
                 QVERIFY2(shown.pixel(x, y) == styled.pixel(x, y),
                          qPrintable(QStringLiteral("%1 differs at %2,%3: %4, the style %5")
                                         .arg(page)

@@ -410,6 +410,35 @@ private slots:
         }
     }
 
+    void noWindowGreenInsideTheFrame_data() { controlsOnWholePixelsOfActualSize_data(); }
+    // Between the panel's frame line and the panel, where the room kept for
+    // the frame grows with the zoom and the ratio but its line does not,
+    // the panel's own colour shows, never the window's green behind it.
+    void noWindowGreenInsideTheFrame()
+    {
+        QFETCH(int, percent);
+        Tovrin &w = Module1::tovrin();
+        shell::zoomTo(w.form, percent);
+        const QImage shown = toolkit::qtWidget(w.picPIC)->grab().toImage();
+        const double ratio = shown.devicePixelRatio();
+        const QRect view = toolkit::qtView(w.picPIC)->geometry();
+        const QRgb windowGreen = qRgb(0, 192, 0);
+        QStringList green;
+        const int midX = int(shown.width() / 2), midY = int(shown.height() / 2);
+        // Two device pixels of bevel, then the room up to the panel, on
+        // each of the four sides.
+        for (int d = 2; d < int(std::lround(view.left() * ratio)); ++d) {
+            const QPoint ring[] = {{d, midY},
+                                   {shown.width() - 1 - d, midY},
+                                   {midX, d},
+                                   {midX, shown.height() - 1 - d}};
+            for (const QPoint &p : ring)
+                if (shown.pixel(p) == windowGreen)
+                    green << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+        }
+        QVERIFY2(green.isEmpty(), qPrintable(green.join(QLatin1Char(' '))));
+    }
+
     void slidersPartsGrow_data() { wholeWindowGrows_data(); }
     // Each slider's arrow buttons and thumb, where a click takes them, are as
     // much larger as the slider is: the style's own measures follow the zoom.

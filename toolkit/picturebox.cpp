@@ -6,6 +6,7 @@
 #include "toolkit/checked.h"
 #include "toolkit/faults.h"
 #include "toolkit/fonts.h"
+#include "toolkit/qtcolour.h"
 #include "toolkit/qtwidget.h"
 #include "toolkit/retainedview.h"
 #include "toolkit/sunkenframe.h"
@@ -49,7 +50,7 @@ PictureBox::PictureBox(Container &parent, std::string name, const TwipRect &plac
     QWidget *outer;
     const double inset = m_border ? 2 * SunkenFrame::Width * TwipsPerPixel : 0.0;
     if (m_border) {
-        auto *frame = new SunkenFrame(asWidget(parent.clientArea()));
+        auto *frame = new SunkenFrame(asWidget(parent.clientArea()), toQColor(style.background));
         m_view = new RetainedView(frame, style.background, place.width - inset,
                                   place.height - inset, parent.zoom());
         m_view->move(SunkenFrame::Width, SunkenFrame::Width);

@@ -14,7 +14,7 @@
 namespace toolkit
 {
 
-SunkenFrame::SunkenFrame(QWidget *parent) : QFrame(parent)
+SunkenFrame::SunkenFrame(QWidget *parent, QColor inside) : QFrame(parent), m_inside(inside)
 {
     setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setLineWidth(Width);
@@ -40,6 +40,8 @@ void SunkenFrame::paintEvent(QPaintEvent *)
     // as the style takes them.
     QStyleOption option;
     option.initFrom(this);
+    if (w > 4 && h > 4)
+        painter.fillRect(QRect(2, 2, w - 4, h - 4), m_inside);
     paintBevel(painter, QSizeF(w, h), option.palette);
 }
 

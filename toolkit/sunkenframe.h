@@ -12,6 +12,7 @@
 // to a pool of threads. Filled as rectangles of whole device pixels, the
 // same bevel costs a few stores a row.
 
+#include <QColor>
 #include <QFrame>
 #include <QPalette>
 #include <QSizeF>
@@ -30,7 +31,11 @@ public:
     // That room at a window's zoom.
     static int room(double zoom);
 
-    explicit SunkenFrame(QWidget *parent);
+    // inside is the colour of what the frame holds: where the bevel, two
+    // device pixels, is narrower than the room kept for it (zoomed, or on
+    // a screen of a higher ratio), the rest of the room shows that colour,
+    // not the window's behind the frame.
+    SunkenFrame(QWidget *parent, QColor inside);
 
     // The bevel of a frame size big, each of its lines one unit of painter
     // wide: a device pixel in the window, a logical pixel in a picture.
@@ -38,6 +43,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_inside;
 };
 
 } // namespace toolkit
