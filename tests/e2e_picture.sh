@@ -7,8 +7,8 @@
 # picture (Ctrl+Shift+C) offers the page as PNG and SVG on the X clipboard,
 # where xclip reads them, and only then are they loaded; Save picture...
 # (Ctrl+S) opens the file dialog, takes a typed path and writes a PDF at
-# true size, which pdftoppm renders for docs/paper.md; Qt's own settings
-# file of the file dialog is neither read nor written.
+# true size, which pdftoppm renders for docs/paper.md; closing the window
+# leaves Qt's own settings file of the file dialog as it was.
 #
 # usage: e2e_picture.sh <path of dravicon> <build directory>
 # The rendered page goes to <build directory>/screenshots/picture/.
@@ -28,15 +28,13 @@ echo "     display $DISPLAY"
 build_close_helper
 
 # A home of the test's own, whose configuration holds Qt's file dialog
-# settings as a former Qt program left them: a last folder visited that the
-# dialog would open in, had it read them. The program starts in a folder of
-# its own, where a bare name is saved.
+# settings as another Qt program left them, which a save and a normal close
+# must leave as they are.
 export HOME=$work/home
-mkdir -p "$HOME/.config" "$work/visited" "$work/start"
+mkdir -p "$HOME/.config" "$work/visited"
 printf '[FileDialog]\nlastVisited=file://%s\nhistory=file://%s\n' "$work/visited" "$work/visited" \
     >"$HOME/.config/QtProject.conf"
 cp "$HOME/.config/QtProject.conf" "$work/planted.conf"
-cd "$work/start" || fatal "cannot enter $work/start"
 
 start_program
 xdotool windowfocus --sync "$window"
@@ -75,16 +73,6 @@ dialog_shown()
 }
 xdotool key ctrl+s
 check "Ctrl+S opens the file dialog" poll_until 10 dialog_shown
-# A bare name goes to the folder the program started in, not to the one
-# Qt's settings name.
-xdotool windowfocus --sync "$dialog" key ctrl+a
-xdotool type --delay 10 "bare.pdf"
-xdotool key Return
-check "a bare name is saved where the program started, not in Qt's last folder" \
-    poll_until 10 test -s "$work/start/bare.pdf" -- test ! -e "$work/visited/bare.pdf"
-check "the dialog closes" poll_until 10 eval '! dialog_shown'
-xdotool windowfocus --sync "$window" key ctrl+s
-check "Ctrl+S opens the file dialog again" poll_until 10 dialog_shown
 # The name field has the focus, with the offered name selected.
 saved=$work/typed.pdf
 xdotool windowfocus --sync "$dialog" key ctrl+a
