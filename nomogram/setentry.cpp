@@ -53,7 +53,11 @@ std::string placeholderOf(Quantity q, const std::optional<Described> &d)
 
 std::string fieldDescription(Quantity quantity)
 {
-    std::string description = std::string(infoOf(quantity).name) + ": " + takesText(quantity);
+    // Said after the field's name, and worded to be spoken: no brackets or
+    // colon for a speech engine to name.
+    std::string description = "A number from " + rangeText(quantity);
+    if (infoOf(quantity).units.size() > 1)
+        description += ", in " + unitList(quantity);
     if (quantity == Quantity::Efficiency)
         description += ", " + shortest(DefaultEfficiency) + " when empty";
     return description + ".";

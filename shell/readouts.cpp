@@ -34,19 +34,23 @@ toolkit::EntryDialog::Verdict verdictOf(const CheckedEntry &c)
 {
     return {{c.messages.begin(), c.messages.end()},
             {c.placeholders.begin(), c.placeholders.end()},
+            c.set.has_value(),
             c.note,
             c.preview,
             c.acceptable()};
 }
 
-// "Diameter (m)": each quantity in the dialog's order, with its base unit.
+// "Diameter (m)": each quantity in the dialog's order, with its base unit;
+// "Diameter in m" as a screen reader says it, where brackets would be named.
 std::vector<toolkit::EntryDialog::Field> setFields()
 {
     std::vector<toolkit::EntryDialog::Field> fields;
     for (int i = 0; i < QuantityCount; ++i) {
         const QuantityInfo &info = infoOf(Quantity(i));
-        fields.push_back({std::string(info.name) + " (" + baseUnitOf(Quantity(i)) + ")",
-                          fieldDescription(Quantity(i)), info.spoken});
+        const std::string unit = baseUnitOf(Quantity(i));
+        fields.push_back({std::string(info.name) + " (" + unit + ")",
+                          std::string(info.spoken) + " in " + unit, fieldDescription(Quantity(i)),
+                          info.spoken});
     }
     return fields;
 }

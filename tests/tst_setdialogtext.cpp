@@ -28,7 +28,7 @@ private slots:
     void init() { slidersAtStartUp(); }
 
     // Before an answer the empty fields show the units they take; each field
-    // is named for a screen reader as beside it.
+    // is named for a screen reader as its label says it.
     void fieldsSayWhatTheyTake()
     {
         const Seen seen = enter(none());
@@ -37,12 +37,13 @@ private slots:
                               QStringLiteral("GHz, MHz, kHz or Hz"), QStringLiteral("dBi"),
                               QString::fromUtf8("deg or °"), QString::fromUtf8("deg or °"),
                               QStringLiteral("m, km or ft"), QStringLiteral("55 %")}));
-        QCOMPARE(
-            seen.named,
-            (QStringList{QStringLiteral("Diameter (m)"), QStringLiteral("Frequency (GHz)"),
-                         QStringLiteral("Gain (dBi)"), QStringLiteral("3 dB beamwidth (deg)"),
-                         QStringLiteral("10 dB beamwidth (deg)"),
-                         QStringLiteral("Far-field range (m)"), QStringLiteral("Efficiency (%)")}));
+        // Named as a screen reader says them: brackets would be read out.
+        QCOMPARE(seen.named,
+                 (QStringList{
+                     QStringLiteral("Diameter in m"), QStringLiteral("Frequency in GHz"),
+                     QStringLiteral("Gain in dBi"), QStringLiteral("3 dB beamwidth in deg"),
+                     QStringLiteral("10 dB beamwidth in deg"),
+                     QStringLiteral("Far field range in m"), QStringLiteral("Efficiency in %")}));
     }
 
     void whateverIsTyped_data()

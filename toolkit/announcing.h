@@ -9,11 +9,15 @@
 
 #include <string>
 
+class QString;
 class QWidget;
 
 namespace toolkit
 {
 
 void announce(const QWidget *within, const std::string &text);
+
+// The text as a speech engine is to get it, which every announcement is.
+QString speakable(const std::string &text);
 
 } // namespace toolkit

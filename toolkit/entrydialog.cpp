@@ -131,12 +131,21 @@ struct EntryDialog::Widgets {
             const std::string placeholder =
                 i < verdict.placeholders.size() ? verdict.placeholders[i] : std::string();
             messages[i]->setText(QString::fromStdString(message));
+            messages[i]->setAccessibleName(speakable(message));
             fields[i]->setPlaceholderText(QString::fromStdString(placeholder));
-            // What the field takes, and what is wrong with it now.
-            fields[i]->setAccessibleDescription(QString::fromStdString(
-                message.empty() ? descriptions[i] : descriptions[i] + " " + message));
+            // What the field takes, and what is wrong with it now, or what
+            // it reads left empty.
+            std::string description = descriptions[i];
+            if (!message.empty())
+                description += " " + message;
+            else if (verdict.placeholdersRead && !placeholder.empty() &&
+                     fields[i]->text().isEmpty())
+                description += " Left empty, it reads " + placeholder + ".";
+            fields[i]->setAccessibleDescription(QString::fromStdString(description));
         }
         note->setText(QString::fromStdString(verdict.note));
+        // Read by a screen reader as the dialog opens.
+        note->setAccessibleName(speakable(verdict.note));
         preview->setText(QString::fromStdString(verdict.preview));
         ok->setEnabled(verdict.acceptable);
     }
@@ -198,8 +207,10 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vecto
     for (std::size_t i = 0; i < fields.size(); ++i) {
         QLabel *label = plainLabel(w.dialog, QStringLiteral("label%1").arg(i));
         label->setText(QString::fromStdString(fields[i].label));
+        // A screen reader names the field by its label.
+        label->setAccessibleName(QString::fromStdString(fields[i].spokenLabel));
         auto *field = new QLineEdit(w.dialog);
-        field->setAccessibleName(QString::fromStdString(fields[i].label));
+        field->setAccessibleName(QString::fromStdString(fields[i].spokenLabel));
         w.descriptions.push_back(fields[i].description);
         w.spokenNames.push_back(fields[i].spokenName);
         QLabel *message = messageLabel(w.dialog, QStringLiteral("message%1").arg(i));

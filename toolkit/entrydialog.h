@@ -35,13 +35,17 @@ class EntryDialog
 {
 public:
     struct Field {
-        std::string label;       // beside the field, its accessible name too
+        std::string label;       // beside the field: "Diameter (m)"
+        std::string spokenLabel; // its accessible name: "Diameter in m"
         std::string description; // what it takes, for a screen reader
-        std::string spokenName;  // the label as said: "Diameter accepted."
+        std::string spokenName;  // for news of it: "Diameter accepted."
     };
     struct Verdict {
         std::vector<std::string> fieldMessages; // one per field, empty when it can be taken
         std::vector<std::string> placeholders;  // greyed in an empty field
+        // Whether the placeholders are what the empty fields would read, not
+        // what they take: a screen reader is then told them with the field.
+        bool placeholdersRead = false;
         std::string note;
         std::string preview;
         bool acceptable = false;

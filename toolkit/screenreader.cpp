@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QStatusBar>
 
 namespace toolkit
@@ -89,6 +90,19 @@ bool screenReaderListens()
     return QAccessible::isActive();
 }
 
+// Orca names a colon, a hyphen between letters ("far dash field") and a
+// middle dot instead of pausing or reading them: these become the pause or
+// the word they stand for.
+QString speakable(const std::string &text)
+{
+    QString spoken = QString::fromStdString(text);
+    spoken.replace(QStringLiteral(": "), QStringLiteral(", "));
+    spoken.replace(QChar(0x00b7), QStringLiteral(" times "));
+    static const QRegularExpression hyphen(QStringLiteral("(?<=\\p{L})-(?=\\p{L})"));
+    spoken.replace(hyphen, QStringLiteral(" "));
+    return spoken;
+}
+
 void announce(const QWidget *within, const std::string &text)
 {
     if (!within || text.empty() || !screenReaderListens())
@@ -97,7 +111,7 @@ void announce(const QWidget *within, const std::string &text)
     // Its text first, then the news that it shows: Orca reads the
     // notification when it hears that, and one given its text as it was
     // made was not spoken.
-    notice->setText(QString::fromStdString(text));
+    notice->setText(speakable(text));
     QAccessibleEvent shown(notice, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }

@@ -384,10 +384,10 @@ def set_dialog(speech, app):
     def field(name):
         return find(app, lambda o: o.get_role() == Atspi.Role.TEXT and o.get_name() == name)
 
-    heard = speech.step("Ctrl+G", key("ctrl+g"), lambda h: words("Diameter (m)") in words(h))
+    heard = speech.step("Ctrl+G", key("ctrl+g"), lambda h: words("Diameter in m") in words(h))
     check(
-        "the Set dialog opens: Orca names the first field, Diameter (m), once",
-        words(heard).count(words("Diameter (m) text")) == 1,
+        "the Set dialog opens: Orca names the first field, Diameter in m, once, and no bracket",
+        words(heard).count(words("Diameter in m text")) == 1 and "paren" not in heard,
         heard,
     )
     # A refusal is said for text left as it is: on leaving the field at once.
@@ -395,15 +395,15 @@ def set_dialog(speech, app):
     heard = speech.step(
         "type abc at a person's pace, then Tab at once",
         lambda: (typed("abc", PACE_MS)(), key("Tab")()),
-        lambda h: words(said) in words(h) and words("Frequency (GHz)") in words(h),
+        lambda h: words(said) in words(h) and words("Frequency in GHz") in words(h),
     )
     check(
         f"leaving a refused field: Orca says {said!r} once, then names the next field",
         words(heard).count(words(said)) == 1
-        and words(heard).find(words(said)) < words(heard).find(words("Frequency (GHz)")),
+        and words(heard).find(words(said)) < words(heard).find(words("Frequency in GHz")),
         heard,
     )
-    speech.step("Shift+Tab back", key("shift+Tab"), lambda h: words("Diameter (m)") in words(h))
+    speech.step("Shift+Tab back", key("shift+Tab"), lambda h: words("Diameter in m") in words(h))
     said = "Diameter accepted."
     heard = speech.step(
         "type 30 over it at a person's pace",
@@ -412,15 +412,15 @@ def set_dialog(speech, app):
     )
     check(f"the refused field made good: Orca says {said!r} once", words(heard).count(words(said)) == 1, heard)
     heard = speech.step(
-        "Tab to the next field", key("Tab"), lambda h: words("Frequency (GHz)") in words(h)
+        "Tab to the next field", key("Tab"), lambda h: words("Frequency in GHz") in words(h)
     )
     check(
-        "Tab: Orca names the next field, Frequency (GHz), once",
-        words(heard).count(words("Frequency (GHz)")) == 1,
+        "Tab: Orca names the next field, Frequency in GHz, once",
+        words(heard).count(words("Frequency in GHz")) == 1,
         heard,
     )
 
-    frequency = field("Frequency (GHz)")
+    frequency = field("Frequency in GHz")
     if not check("the frequency field is found", frequency is not None):
         return
     takes = fresh(frequency).get_description()
@@ -467,6 +467,12 @@ def set_dialog(speech, app):
         f"10 dB beamwidth {answer['beamwidth_10dB_deg']} deg, "
         f"gain at 55 % {answer['gain_at_efficiency_dBi']} dBi. Lower slider beyond reach."
     )
+    # The empty Gain field shows what it reads, grey; Orca says it with the
+    # field, and again when asked where the focus is.
+    shown = f"Left empty, it reads {answer['gain_at_efficiency_dBi']} dBi"
+    for what, keys in (("Tab to the Gain field", "Tab"), ("Where am I (KP_Enter) on it", "KP_Enter")):
+        heard = speech.step(what, key(keys), lambda h: spoken_form(shown) in spoken_form(h))
+        check(f"{what}: Orca says {shown!r}", spoken_form(shown) in spoken_form(heard), heard)
     heard = speech.step("Enter", key("Return"), lambda h: spoken_form(wanted) in spoken_form(h))
     check(
         f"Enter takes the Set and Orca says {wanted!r}",
