@@ -594,6 +594,43 @@ private slots:
         popupGrows(Popup::SetDialog, percent);
     }
 
+    void setDialogSteadyFromItsFirstShow_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : toolkit::ZoomSteps)
+            QTest::addRow("%d %%", percent) << percent;
+    }
+    // The Set dialog, opened for the first time in a window made at a zoom,
+    // has its final size as it shows: typing, a message appearing and going
+    // and the note changing change it no more than they do at 100 %.
+    void setDialogSteadyFromItsFirstShow()
+    {
+        QFETCH(int, percent);
+        Module1::Unload();
+        Tovrin &w = testsupport::startProgram(percent);
+        toolkit::qtWidget(w.form)->show();
+        QVERIFY(QTest::qWaitForWindowExposed(toolkit::qtWidget(w.form)));
+        QList<QSize> sizes;
+        testsupport::whileDialog<QDialog>(
+            [] { pageAction(QStringLiteral("Set from two quantities..."))->trigger(); },
+            [&sizes](QDialog *dialog) {
+                QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                sizes << dialog->size();
+                for (const char *keys : {"1", "2", "x", "\b", "\t40"}) {
+                    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys));
+                    QCoreApplication::processEvents();
+                    sizes << dialog->size();
+                }
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            });
+        for (const QSize &size : sizes)
+            QVERIFY2(size == sizes.first(), qPrintable(QStringLiteral("%1x%2, first %3x%4")
+                                                           .arg(size.width())
+                                                           .arg(size.height())
+                                                           .arg(sizes.first().width())
+                                                           .arg(sizes.first().height())));
+    }
+
     // A window made at a zoom (--zoom 150) is the window zoomed after it was
     // made, pixel for pixel; one made at a zoom too big for the screen takes
     // the largest step that fits (the test's screen holds 110 %).

@@ -285,6 +285,12 @@ EntryDialog::~EntryDialog()
 std::optional<std::vector<std::string>> EntryDialog::ask()
 {
     Widgets &w = *m_widgets;
+    // Made in a window at a zoom, the dialog and its labels take their
+    // fonts as they are polished: measured before, the room kept was a
+    // pixel a line short, and the dialog grew as the first messages came.
+    w.dialog->ensurePolished();
+    for (QWidget *child : w.dialog->findChildren<QWidget *>())
+        child->ensurePolished();
     w.fitToFont();
     w.update();
     // What shows as it opens is in the fields' descriptions, which a screen
