@@ -594,6 +594,36 @@ private slots:
         popupGrows(Popup::SetDialog, percent);
     }
 
+    void messageBoxWideForItsText_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::newRow("150 %") << 150;
+        QTest::newRow("200 %") << 200;
+    }
+    // A message box at a zoom is as much wider as its text, so that it
+    // breaks its lines where it does at 100 %: a path is not cut after its
+    // first slash. The screen's width is its limit, as at 100 %.
+    void messageBoxWideForItsText()
+    {
+        QFETCH(int, percent);
+        const auto linesShown = [] {
+            int lines = 0;
+            testsupport::whileDialog<QMessageBox>(
+                [] { toolkit::MsgBox("Not saved as /home/engineer/dishes/offset-1.2m.pdf"); },
+                [&lines](QMessageBox *box) {
+                    QLabel *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                    lines = text->height() / text->fontMetrics().lineSpacing();
+                    QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
+                    box->accept();
+                });
+            return lines;
+        };
+        const int atActualSize = linesShown();
+        QCOMPARE(atActualSize, 1);
+        shell::zoomTo(Module1::tovrin().form, percent);
+        QCOMPARE(linesShown(), atActualSize);
+    }
+
     void setDialogSteadyFromItsFirstShow_data()
     {
         QTest::addColumn<int>("percent");

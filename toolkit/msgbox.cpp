@@ -4,14 +4,41 @@
 #include "toolkit/msgbox.h"
 
 #include "toolkit/faults.h"
+#include "toolkit/windowzoom.h"
 
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace toolkit
 {
 
 namespace
 {
+// Qt lays a message out at most about 500 pixels wide, whatever its font:
+// zoomed, a line of text would break where at 100 % it does not. The text
+// is kept as wide as the zoom makes it, up to that limit times the zoom,
+// within nine tenths of the screen.
+void widenForZoom(QMessageBox &box)
+{
+    const double zoom = windowZoom(nullptr);
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (zoom <= 1.0 || !label)
+        return;
+    box.ensurePolished();
+    label->ensurePolished();
+    // A character to spare: the label's own layout rounds up.
+    int natural = 0;
+    for (const QString &line : label->text().split(QLatin1Char('\n')))
+        natural = std::max(natural, label->fontMetrics().horizontalAdvance(line) +
+                                        label->fontMetrics().averageCharWidth());
+    const int screenWidth = box.screen()->availableGeometry().width();
+    const int qtLimit = std::min(screenWidth / 2, 500);
+    label->setMinimumWidth(std::min({natural, int(qtLimit * zoom), screenWidth * 9 / 10}));
+}
+
 std::string &title()
 {
     static std::string s_title;
@@ -30,6 +57,7 @@ void MsgBox(const std::string &text)
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title()),
                     QString::fromStdString(text), QMessageBox::Ok | QMessageBox::Cancel);
     box.setObjectName(QStringLiteral("MsgBox"));
+    widenForZoom(box);
     box.exec();
 }
 
