@@ -441,7 +441,8 @@ private slots:
 
     void slidersPartsGrow_data() { wholeWindowGrows_data(); }
     // Each slider's arrow buttons and thumb, where a click takes them, are as
-    // much larger as the slider is: the style's own measures follow the zoom.
+    // much larger as the slider is: the style's own measures follow the zoom,
+    // and the arrow drawn in a button grows with it.
     void slidersPartsGrow()
     {
         QFETCH(int, percent);
@@ -454,7 +455,30 @@ private slots:
              {toolkit::qtScrollBar(w.scrSCROLL), toolkit::qtScrollBar(w.scrSCROLL2)})
             for (QStyle::SubControl part : parts)
                 widths[{bar, int(part)}] = proof::subControl(bar, part).width();
+        // The arrow in the right button: its dark grey ink (the frame's
+        // lines are green), as much wider as the button is, not the
+        // style's size at 100 %.
+        const auto arrowWidth = [&w] {
+            QScrollBar *bar = toolkit::qtScrollBar(w.scrSCROLL);
+            const QImage shown = bar->grab().toImage();
+            const double ratio = shown.devicePixelRatio();
+            const QRect button = proof::subControl(bar, QStyle::SC_ScrollBarAddLine);
+            int left = shown.width(), right = -1;
+            for (int y = int(button.top() * ratio); y < int((button.bottom() + 1) * ratio); ++y)
+                for (int x = int(button.left() * ratio); x < int((button.right() + 1) * ratio); ++x)
+                    if (const QColor c = shown.pixelColor(x, y);
+                        c.lightness() < 120 && c.hsvSaturation() < 40) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            return (right - left + 1) / ratio;
+        };
+        const double arrowWas = arrowWidth();
+        QVERIFY(arrowWas >= 3);
         shell::zoomTo(w.form, percent);
+        const double arrowNow = arrowWidth();
+        QVERIFY2(std::abs(arrowNow - arrowWas * z) <= 1 + z,
+                 qPrintable(QStringLiteral("arrow %1 px from %2").arg(arrowNow).arg(arrowWas)));
         for (const auto &[key, was] : widths) {
             const int now = proof::subControl(key.first, QStyle::SubControl(key.second)).width();
             QVERIFY2(std::abs(now - was * z) <= 1 + z,
