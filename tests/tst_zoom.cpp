@@ -648,12 +648,7 @@ private slots:
         QCOMPARE(linesShown(), atActualSize);
     }
 
-    void setDialogSteadyFromItsFirstShow_data()
-    {
-        QTest::addColumn<int>("percent");
-        for (int percent : toolkit::ZoomSteps)
-            QTest::addRow("%d %%", percent) << percent;
-    }
+    void setDialogSteadyFromItsFirstShow_data() { controlsOnWholePixelsOfActualSize_data(); }
     // The Set dialog, opened for the first time in a window made at a zoom,
     // has its final size as it shows: typing, a message appearing and going
     // and the note changing change it no more than they do at 100 %.
