@@ -75,7 +75,8 @@ NomogramPanel::NomogramPanel(toolkit::Container &picPIC)
       lblDate(picPIC, "lblDate", {8520, 15, 0, 0}, dateLabel())
 {
     // What a screen reader says: the strips are pictures to the toolkit, so
-    // each tells its quantity, its range and whether a slider moves it.
+    // each tells its quantity, its range and whether a slider moves it, in
+    // words: a speech engine spells out "²" and "/".
     picPICD.setAccessibleText("Gain scale", "Gain in dBi, 0 at the left to 75 at the right. Read "
                                             "the gain straight above the efficiency. Moves with "
                                             "the upper slider.");
@@ -97,9 +98,9 @@ NomogramPanel::NomogramPanel(toolkit::Container &picPIC)
     picPICH.setAccessibleText("Lower frequency scale",
                               "Frequency in GHz, 0.01 at the left to 100 at the right. Fixed.");
     picPICF.setAccessibleText("Far field range scale",
-                              "Far field range 2D²/λ in metres, 10,000 at the left to 1 at the "
-                              "right. Read the range under the range mark. Moves with the lower "
-                              "slider.");
+                              "Far field range, 2 D squared over lambda, in metres, 10,000 at "
+                              "the left to 1 at the right. Read the range under the range mark. "
+                              "Moves with the lower slider.");
     scrSCROLL.setAccessibleText("Upper slider", "Slides the frequency, beamwidth and gain scales "
                                                 "against the diameter and efficiency scales.");
     scrSCROLL2.setAccessibleText("Lower slider", "Slides the lower diameter and far field range "

@@ -114,7 +114,9 @@ const Tovrin::PageWords &Tovrin::wordsOf(const PictureBox &page) const
 
 void Tovrin::announceShown(const PictureBox &page) const
 {
-    toolkit::announce(page, wordsOf(page).name + ". " + wordsOf(page).text);
+    // Where the focus went on to the page, a screen reader reads it anyway.
+    if (!page.hasFocus())
+        toolkit::announce(page, wordsOf(page).name + ". " + wordsOf(page).text);
 }
 
 void Tovrin::cmdInstr_Click()

@@ -57,8 +57,8 @@ private:
         std::string text;
     };
     const PageWords &wordsOf(const toolkit::PictureBox &page) const;
-    // Says the page's name and words as it comes on view, which the focus,
-    // staying among the buttons, does not.
+    // Says the page's name and words as it comes on view, unless the focus
+    // went on to it: staying among the buttons, it says nothing of them.
     void announceShown(const toolkit::PictureBox &page) const;
 
     PageWords m_nomogramWords, m_instructionsWords, m_companyWords;

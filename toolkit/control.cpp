@@ -8,6 +8,7 @@
 #include "toolkit/qtwidget.h"
 #include "toolkit/twips.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include <unordered_map>
@@ -65,6 +66,12 @@ void Control::setLeft(float twips)
 bool Control::Visible() const
 {
     return !asWidget(m_widget)->isHidden();
+}
+
+bool Control::hasFocus() const
+{
+    const QWidget *focus = QApplication::focusWidget();
+    return focus && (focus == asWidget(m_widget) || asWidget(m_widget)->isAncestorOf(focus));
 }
 
 void Control::setVisible(bool visible)

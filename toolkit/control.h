@@ -53,6 +53,8 @@ public:
 
     bool Visible() const;
     void setVisible(bool visible);
+    // Whether the keyboard's focus is on the control or on one inside it.
+    bool hasFocus() const;
 
     // For screen readers: what the control is and what it does.
     void setAccessibleText(const std::string &name, const std::string &description);

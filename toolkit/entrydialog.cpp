@@ -147,6 +147,7 @@ struct EntryDialog::Widgets {
         // Read by a screen reader as the dialog opens.
         note->setAccessibleName(speakable(verdict.note));
         preview->setText(QString::fromStdString(verdict.preview));
+        preview->setAccessibleName(speakable(verdict.preview));
         ok->setEnabled(verdict.acceptable);
     }
 

@@ -90,15 +90,18 @@ bool screenReaderListens()
     return QAccessible::isActive();
 }
 
-// Orca names a colon, a hyphen between letters ("far dash field") and a
-// middle dot instead of pausing or reading them: these become the pause or
-// the word they stand for.
+// Orca names a colon, a semicolon, a hyphen between letters or digits
+// ("far dash field"), a middle dot and a superscript 2 instead of pausing
+// or reading them: these become the pause or the word they stand for.
 QString speakable(const std::string &text)
 {
     QString spoken = QString::fromStdString(text);
     spoken.replace(QStringLiteral(": "), QStringLiteral(", "));
+    spoken.replace(QStringLiteral("; "), QStringLiteral(", "));
     spoken.replace(QChar(0x00b7), QStringLiteral(" times "));
-    static const QRegularExpression hyphen(QStringLiteral("(?<=\\p{L})-(?=\\p{L})"));
+    spoken.replace(QChar(0x00b2), QStringLiteral(" squared"));
+    static const QRegularExpression hyphen(
+        QStringLiteral("(?<=[\\p{L}\\p{N}])-(?=[\\p{L}\\p{N}])"));
     spoken.replace(hyphen, QStringLiteral(" "));
     return spoken;
 }

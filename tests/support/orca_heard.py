@@ -42,6 +42,7 @@ SPELLED = re.compile(r"\b(semi|semicolon|dash|colon|hyphen|slash)\b", re.IGNOREC
 
 failures = 0
 program = None  # the path of dravicon, for its own answers
+window = None  # the id of its window
 log = None
 
 
@@ -172,6 +173,7 @@ def slider_steps(speech, slider, name, steps):
 def main():
     global log
     global program
+    global window
     pid, window, speech_path, log_path = int(sys.argv[1]), sys.argv[2], sys.argv[3], sys.argv[4]
     program = sys.argv[5]
     log = open(log_path, "w", encoding="utf-8")
@@ -370,11 +372,25 @@ def pages(speech):
             f"{what} on the Instructions page", key(keys), lambda h, said=said: said in spoken_form(h)
         )
         check(f"{what} on the Instructions page: Orca says '{zoom}'", said in spoken_form(heard), heard)
+    # The focus went on to the Company Info button.
+    # The focus goes on to the page itself, which Orca reads, once.
+    said = ["Company information page", "Tovrin, Dish antennas", "Works Tovrin Antenna Works",
+            "27 Reflector Lane Northbridge", "Telephone 555 0142"]
+    heard = speech.step("Return on Company Info", key("Return"), lambda h: words(said[-1]) in words(h))
+    check(
+        f"Return shows the Company page, and Orca says its name and details once: {said!r}",
+        all(words(heard).count(words(d)) == 1 for d in said),
+        heard,
+    )
     if not tab_to(speech, "Nomogram"):
         return
-    said = "Nomogram page. Two slide rule nomograms"
-    heard = speech.step("Return on Nomogram", key("Return"), lambda h: words(said) in words(h))
-    check(f"Return shows the Nomogram page again, and Orca says {said!r}", words(said) in words(heard), heard)
+    said = ["Nomogram page", "Two slide rule nomograms"]
+    heard = speech.step("Return on Nomogram", key("Return"), lambda h: words(said[-1]) in words(h))
+    check(
+        f"Return shows the Nomogram page again, and Orca says {said!r} once",
+        all(words(heard).count(words(d)) == 1 for d in said),
+        heard,
+    )
 
 
 def set_dialog(speech, app):
@@ -452,16 +468,7 @@ def set_dialog(speech, app):
     check(f"Orca then says {said!r} once", words(heard).count(words(said)) == 1, heard)
     # What the Set found, in the figures the program's own answer gives for
     # the same dish.
-    answer = json.loads(
-        subprocess.run(
-            [program, "--diameter", "30", "--frequency", "10", "--json"],
-            check=True,
-            capture_output=True,
-            text=True,
-            env={k: v for k, v in os.environ.items() if k != "DISPLAY"},
-        ).stdout,
-        parse_float=str,
-    )
+    answer = own_answer("--diameter", "30", "--frequency", "10")
     wanted = (
         f"3 dB beamwidth {answer['beamwidth_3dB_deg']} deg, "
         f"10 dB beamwidth {answer['beamwidth_10dB_deg']} deg, "
@@ -478,6 +485,45 @@ def set_dialog(speech, app):
         f"Enter takes the Set and Orca says {wanted!r}",
         spoken_form(wanted) in spoken_form(heard) and no_spelled_punctuation(heard),
         heard,
+    )
+    example_question(speech)
+
+
+def example_question(speech):
+    """What diameter gives 40 dBi at 12 GHz? Typed at a person's pace, with
+    no refusal said for the 4 of 40, and the diameter said after Enter as
+    the program's own answer gives it."""
+    answer = own_answer("--gain", "40", "--frequency", "12")
+    wanted = f"Diameter {answer['diameter_m']} m"
+    # The test's X server has no window manager, which would give the
+    # window the focus back once the dialog has gone.
+    speech.step(
+        "the window takes the focus again",
+        lambda: subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True),
+        lambda h: bool(h.strip()),
+    )
+    speech.step("Ctrl+G", key("ctrl+g"), lambda h: words("Diameter in m") in words(h))
+    speech.step("clear Diameter, Tab", lambda: (key("ctrl+a", "BackSpace")(), key("Tab")()),
+                lambda h: words("Frequency in GHz") in words(h))
+    speech.step("type 12, Tab", lambda: (typed("12", PACE_MS)(), key("Tab")()),
+                lambda h: words("Gain in dBi") in words(h))
+    heard = speech.step("type 40 at a person's pace", typed("40", PACE_MS), lambda h: "0" in h)
+    check("typing 40: no refusal is said for the 4", "cannot show" not in heard, heard)
+    heard = speech.step("Enter", key("Return"), lambda h: spoken_form(wanted) in spoken_form(h))
+    check(f"Enter takes the Set and Orca says {wanted!r}", spoken_form(wanted) in spoken_form(heard), heard)
+
+
+def own_answer(*options):
+    """The program's own answer on the command line, its numbers as printed."""
+    return json.loads(
+        subprocess.run(
+            [program, *options, "--json"],
+            check=True,
+            capture_output=True,
+            text=True,
+            env={k: v for k, v in os.environ.items() if k != "DISPLAY"},
+        ).stdout,
+        parse_float=str,
     )
 
 if __name__ == "__main__":
