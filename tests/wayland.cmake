@@ -13,13 +13,13 @@
 set(wayland_left_out
     # Key presses reach only a focused window.
     tst_readingaids:failingCommandEndsWithTheReport tst_readingaids:commandKeysFromAnyWidget
-    tst_zoom:actualSizeAsBefore
+    tst_zoom:actualSizeAsBefore tst_zoom:zoomOnEveryPage
     # They measure against the offscreen platform's 800 x 600 screen, not
     # the size headless Weston's output has.
     tst_zoom:madeAtAZoom tst_zoom:zoomInStopsAtTheScreensEdge
     # The Set dialog's line edits, drawing their cursor, ask the seat for its
     # text input (see tst_picturecommands below).
-    tst_zoom:setDialogGrows
+    tst_zoom:setDialogGrows tst_zoom:setDialogSteadyFromItsFirstShow
     # The clipboard's data device belongs to a seat.
     tst_readingaids:copiedReadings
     # The context menu's popup grabs with the serial of an input event.

@@ -123,10 +123,20 @@ void PageDrawing::paintPage(QPainter &painter, double ratio) const
                                    ? QSizeF(actualPlace(m_page).size()) - QSizeF(2 * room, 2 * room)
                                    : outer - QSizeF(2 * inset.x(), 2 * inset.y()));
     // Where the frame's bevel is narrower than its room, as at ratio 2, the
-    // window shows what lies behind the frame.
-    if (const QWidget *behind = frame->parentWidget(); behind && frame != view)
+    // window shows the page's own colour inside the bevel of two device
+    // pixels (SunkenFrame), and what lies behind the frame beyond it.
+    if (const QWidget *behind = frame->parentWidget(); behind && frame != view) {
         painter.fillRect(QRectF(QPointF(0, 0), outer),
                          behind->palette().color(behind->backgroundRole()));
+        if (ratio > 0) {
+            painter.save();
+            painter.scale(1 / ratio, 1 / ratio);
+            const int w = qRound(outer.width() * ratio), h = qRound(outer.height() * ratio);
+            if (w > 4 && h > 4)
+                painter.fillRect(QRect(2, 2, w - 4, h - 4), toQColor(view->background()));
+            painter.restore();
+        }
+    }
     // The window fills the page's own image size within its widget, which
     // at a ratio like 2 can leave a device pixel of the widget out.
     painter.fillRect(client & QRectF(inset, ratio > 0 ? QSizeF(view->imageSizeAt(ratio)) / ratio
