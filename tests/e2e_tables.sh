@@ -211,5 +211,16 @@ run --input "$work/empty.csv"
 check "an empty file is refused: it names no quantity" \
     test "$status" = 2 -- test "$(cat "$work/err")" = "dravicon: '$work/empty.csv' holds no header line naming the quantities"
 
+# --- The README's table example, digit for digit, as a reader pipes it.
+readme_rows='diameter,frequency,beamwidth_3dB_deg,gain_at_efficiency_dBi,far_field_range_m
+1.2,1,17.85,19.47,10.18
+1.2,2.4,7.440,27.07,24.44
+1.2,5.8,3.079,34.73,59.05
+1.2,12,1.488,41.05,122.2
+1.2,24,0.7440,47.07,244.4'
+run --diameter 1.2 --frequency 1,2.4,5.8,12,24 --csv
+check "the README's table example, its five columns exactly" \
+    test "$(cut -d, -f1,2,8,11,13 "$work/out")" = "$readme_rows"
+
 ((failures == 0)) || exit 1
 echo "e2e_tables: sweeps and files answered row by row, as single answers, streamed"

@@ -129,6 +129,9 @@ private slots:
         QTest::newRow("upper at start-up")
             << true << 16380
             << "3 dB beamwidth 6.64 deg, 10 dB beamwidth 12.4 deg, gain at 100 % 30.7 dBi";
+        QTest::newRow("upper a step right of start-up, as the README shows it")
+            << true << 16390
+            << "3 dB beamwidth 6.67 deg, 10 dB beamwidth 12.4 deg, gain at 100 % 30.6 dBi";
         QTest::newRow("upper at 1000") << true << 1000
                                        << "3 dB beamwidth beyond the scale, 10 dB beamwidth "
                                           "0.0489 deg, gain at 100 % beyond the scale";
