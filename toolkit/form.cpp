@@ -4,6 +4,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/faults.h"
+#include "toolkit/framearrival.h"
 #include "toolkit/popuptext.h"
 #include "toolkit/qtaccess.h"
 #include "toolkit/qtcolour.h"
@@ -118,6 +119,16 @@ void Form::Show()
 {
     faults::perform("Show", "Tovrin");
     m_widget->show();
+    // The zoom was chosen for the window without its frame, which is known
+    // only now; what does not fit with it steps down, as Zoom In would not
+    // have offered it.
+    whenFramed(m_widget, [this] {
+        int percent = m_percent;
+        while (percent != ActualSize && zoomStepOut(percent) && !fitsAt(percent))
+            percent = zoomStepOut(percent);
+        setZoom(percent);
+        keepOnScreen();
+    });
 }
 
 namespace
@@ -155,7 +166,27 @@ void Form::setZoom(int percent)
     }
     const PixelRect area = windowPlace(m_area, zoom());
     m_widget->resize(area.width, area.height);
+    keepOnScreen();
     releaseMemoryWhenSettled(m_widget);
+}
+
+void Form::keepOnScreen()
+{
+    const QScreen *screen = m_widget->screen();
+    if (!screen || !m_widget->isVisible())
+        return;
+    // A window grows right and down from where it stands; what would run off
+    // the screen comes back, frame and all, as far as the window fits. Where
+    // the platform places windows itself (Wayland) the move asks nothing.
+    const QRect room = screen->availableGeometry();
+    const QRect frame = m_widget->frameGeometry();
+    const auto within = [](int from, int length, int roomFrom, int roomLength) {
+        return std::max(roomFrom, std::min(from, roomFrom + roomLength - length));
+    };
+    const QPoint place(within(frame.x(), frame.width(), room.x(), room.width()),
+                       within(frame.y(), frame.height(), room.y(), room.height()));
+    if (place != frame.topLeft())
+        m_widget->move(place);
 }
 
 bool Form::fitsAt(int percent) const

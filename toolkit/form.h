@@ -62,6 +62,10 @@ public:
     void setFocusOrder(std::initializer_list<const Control *> controls);
 
 private:
+    // Moves the window, frame and all, back within its screen's available
+    // area where it runs off it.
+    void keepOnScreen();
+
     FormWidget *m_widget;
     TwipRect m_area;
     int m_percent;

@@ -76,17 +76,18 @@ poll_until()
     done
 }
 
-# start_own_xvfb <first display number>: starts Xvfb on the first free number
-# from there and exports DISPLAY. Other tests may be starting servers at the
+# start_own_xvfb <first display number> [<width>x<height>]: starts Xvfb, its
+# screen 1280x1024 unless given, on the first free number from there and
+# exports DISPLAY. Other tests may be starting servers at the
 # same moment, so a display is ours only when its lock file names our server.
 # The server does not reset when its last client leaves: a program started
 # while it resets cannot connect.
 start_own_xvfb()
 {
-    local first=$1 n t owner display=''
+    local first=$1 size=${2:-1280x1024} n t owner display=''
     for ((n = first; n < first + 100; n++)); do
         [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${size}x24" -dpi 96 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
         xvfb_pid=$!
         for ((t = 0; t < 100; t++)); do
             kill -0 "$xvfb_pid" 2>/dev/null || break
