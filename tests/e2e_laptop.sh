@@ -9,12 +9,17 @@
 # ways stop at the same largest step. Prints the geometry of every step.
 #
 # usage: e2e_laptop.sh <path of dravicon> <build directory>
-# Needs: Xvfb, openbox, xdotool, xprop and xwininfo and xdpyinfo (x11-utils).
+# Needs: Xvfb, openbox, xdotool, xprop and xwininfo and xdpyinfo (x11-utils),
+# ImageMagick's import and convert, weston and weston-screenshooter with
+# Qt's Wayland plugin.
 set -uo pipefail
 
 program=${1:?usage: e2e_laptop.sh <dravicon> <build directory>}
-source "$(dirname "${BASH_SOURCE[0]}")/support/x11.sh"
-begin_e2e e2e_laptop Xvfb openbox xdotool xprop xwininfo xdpyinfo
+here=$(dirname "${BASH_SOURCE[0]}")
+source "$here/support/x11.sh"
+source "$here/support/weston.sh"
+begin_e2e e2e_laptop Xvfb openbox xdotool xprop xwininfo xdpyinfo import convert weston \
+    weston-screenshooter
 
 screen_width=1366 screen_height=768
 start_own_xvfb 400 "${screen_width}x${screen_height}"
@@ -47,7 +52,7 @@ wm_running()
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 poll_until 20 wm_running || fatal "openbox did not start: $(tail -3 "$work/openbox.log")"
-trap 'kill "$wm_pid" 2>/dev/null; cleanup' EXIT
+trap 'kill "$wm_pid" 2>/dev/null; stop_own_weston; cleanup' EXIT
 
 # The client area and the frame round it as the window manager has it:
 # "<width>x<height> <frame x> <frame y> <frame width> <frame height>".
@@ -140,7 +145,37 @@ for ((step = 1; step <= 12; step++)); do
 done
 check "the keys stop where --zoom does ($(size_of "$now"))" \
     test "$(size_of "$now")" = "$(size_of "${made[150]}")"
+import -silent -window "$window" "$work/x11.png"
+panel_on_x11=$(light_box "$work/x11.png")
 end_program
+
+# On Wayland (Weston, its output the same size) the compositor places the
+# window where it will and Qt 6.4 knows no place of it; what the window keeps
+# to is its size: with its decoration no larger than the output. Its title
+# bar is about as high as openbox's frame, so that is the largest step Zoom
+# In offers under X11.
+kill "$wm_pid" 2>/dev/null
+kill "$xvfb_pid" 2>/dev/null
+wait "$wm_pid" "$xvfb_pid" 2>/dev/null
+xvfb_pid=''
+start_own_weston "$work/weston" --width="$screen_width" --height="$screen_height" --debug ||
+    fatal "no Weston"
+env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u DISPLAY XDG_SESSION_TYPE=wayland LC_ALL=C.UTF-8 \
+    "$program" --zoom 150 >"$work/app.out" 2>"$work/app.err" &
+app_pid=$!
+# The screen once two shots in a row show the panel at one place.
+panel_on_wayland=''
+for ((t = 0; t < 100; t++)); do
+    weston_screenshot "$work/wayland.png" || break
+    box=$(light_box "$work/wayland.png")
+    [[ $box != 0x0+0+0 && $box == "$panel_on_wayland" ]] && break
+    panel_on_wayland=$box
+    sleep 0.2
+done
+end_program
+echo "     on Wayland at --zoom 150: the panel $panel_on_wayland; under X11 at the last step $panel_on_x11"
+check "on Wayland, --zoom 150 takes the step that fits with the decoration" \
+    test "${panel_on_wayland%%+*}" = "${panel_on_x11%%+*}"
 
 ((failures == 0)) || exit 1
 echo "all checks passed"

@@ -39,15 +39,6 @@ zooms=(100)
 "$program" --help 2>&1 | grep -q -- '--zoom' && zooms+=(150)
 echo "     zooms: ${zooms[*]} %"
 
-LIGHT='rgb(192,255,192)'
-# light_box <picture>: WxH+X+Y around the panel's light green, one pixel in
-# from its edges; a few light green pixels elsewhere (in the icon of Weston's
-# title bar) are not three by three.
-light_box()
-{
-    convert "$1" -alpha off -fill black +opaque "$LIGHT" -fill white -opaque "$LIGHT" \
-        -morphology Erode Square:1 -format '%@' info: 2>/dev/null
-}
 # differing <picture> <picture>: how many pixels differ
 differing()
 {
@@ -77,13 +68,6 @@ x11_picture()  # the window's client area, as an X server shows it
 {
     import -silent -window "$window" "$1"
 }
-weston_picture()  # the whole screen, as Weston's screenshooter takes it
-{
-    rm -f "$work/shooter"/*.png
-    (cd "$work/shooter" && weston-screenshooter >/dev/null 2>&1) || return 1
-    mv "$work/shooter"/*.png "$1"
-}
-mkdir -p "$work/shooter"
 
 # Under an X server: the window's client area and where the panel's light
 # green lies in it.
@@ -109,7 +93,7 @@ for zoom in "${zooms[@]}"; do
     env -u QT_QPA_PLATFORM -u QT_SCALE_FACTOR -u DISPLAY XDG_SESSION_TYPE=wayland LC_ALL=C.UTF-8 \
         "$program" "${arguments[@]}" >"$work/app.out" 2>"$work/app.err" &
     app_pid=$!
-    if ! settled weston_picture "wayland-$zoom"; then
+    if ! settled weston_screenshot "wayland-$zoom"; then
         check "at $zoom % the window shows on Wayland and holds still ($(tail -2 "$work/app.err"))" false
         end_program
         continue

@@ -62,6 +62,18 @@ CONFIG
     return 1
 }
 
+# weston_screenshot <file>: the whole screen as Weston's screenshooter takes
+# it, into that PNG file; Weston must have been started with --debug.
+weston_screenshot()
+{
+    local shooter
+    shooter=$(mktemp -d "${TMPDIR:-/tmp}/dravicon-shot.XXXXXX") || return 1
+    (cd "$shooter" && weston-screenshooter >/dev/null 2>&1) && mv "$shooter"/*.png "$1"
+    local status=$?
+    rm -rf "$shooter"
+    return "$status"
+}
+
 # stop_own_weston: ends the Weston start_own_weston started.
 stop_own_weston()
 {

@@ -178,3 +178,13 @@ SOURCE
     "${CC:-cc}" -o "$work/close" "$work/close.c" -lX11 2>"$work/cc.log" ||
         fatal "cannot build the closing helper: $(head -3 "$work/cc.log")"
 }
+
+# light_box <picture>: WxH+X+Y around the panel's light green, one pixel in
+# from its edges; a few light green pixels elsewhere (in the icon of Weston's
+# title bar) are not three by three. Needs ImageMagick's convert.
+light_box()
+{
+    convert "$1" -alpha off -fill black +opaque 'rgb(192,255,192)' \
+        -fill white -opaque 'rgb(192,255,192)' -morphology Erode Square:1 -format '%@' info: \
+        2>/dev/null
+}
