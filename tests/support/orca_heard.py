@@ -378,8 +378,9 @@ def pages(speech):
             "27 Reflector Lane Northbridge", "Telephone 555 0142"]
     heard = speech.step("Return on Company Info", key("Return"), lambda h: words(said[-1]) in words(h))
     check(
-        f"Return shows the Company page, and Orca says its name and details once: {said!r}",
-        all(words(heard).count(words(d)) == 1 for d in said),
+        f"Return shows the Company page, and Orca says its name and details once, no mark "
+        f"named: {said!r}",
+        all(words(heard).count(words(d)) == 1 for d in said) and no_spelled_punctuation(heard),
         heard,
     )
     if not tab_to(speech, "Nomogram"):
