@@ -149,10 +149,11 @@ private slots:
                  qPrintable(description));
     }
 
-    // Orca names a colon, a semicolon, a dash or a middle dot where a reader
-    // would pause or say a word ("Telephone colon 555 dash 0142"), and
-    // spells out a superscript 2: no text the window gives a screen reader,
-    // on any page and wherever the sliders stand, holds one.
+    // Orca names a colon, a semicolon, a dash, a slash, a bracket or a
+    // middle dot where a reader would pause or say a word ("Telephone colon
+    // 555 dash 0142"), and spells out a superscript 2: no text the window
+    // gives a screen reader, on any page and wherever the sliders stand,
+    // holds one.
     void noMarkIsNamedAloud_data()
     {
         QTest::addColumn<int>("upper");
@@ -171,7 +172,7 @@ private slots:
         QSet<QObject *> reached;
         collect(QAccessible::queryAccessibleInterface(toolkit::qtWidget(w.form)), reached);
         static const QRegularExpression named(QStringLiteral(
-            "[:;\\x{00b7}\\x{00b2}\\x{2013}\\x{2014}]|(?<=[\\p{L}\\p{N}])-(?=[\\p{L}\\p{N}])"));
+            "[:;/()\\x{00b7}\\x{00b2}\\x{2013}\\x{2014}]|(?<=[\\p{L}\\p{N}])-(?=[\\p{L}\\p{N}])"));
         QStringList said;
         for (QObject *object : reached) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
