@@ -12,19 +12,6 @@ namespace pagespeech
 
 namespace
 {
-bool isLetter(char c)
-{
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-
-std::string spoken(std::string text)
-{
-    for (std::size_t i = 1; i + 1 < text.size(); ++i)
-        if (text[i] == '-' && isLetter(text[i - 1]) && isLetter(text[i + 1]))
-            text[i] = ' ';
-    return text;
-}
-
 // Lines of one paragraph, as one text.
 template <std::size_t N> std::string joined(const char *const (&lines)[N], const char *between)
 {
@@ -38,7 +25,7 @@ template <std::size_t N> std::string joined(const char *const (&lines)[N], const
 std::string instructions()
 {
     using namespace pagetexts;
-    return spoken(joined(InstructionsUpper, " ") + " " + joined(InstructionsLower, " "));
+    return joined(InstructionsUpper, " ") + " " + joined(InstructionsLower, " ");
 }
 
 std::string company()
@@ -53,7 +40,7 @@ std::string company()
     for (const ContactLine &line : Contact)
         text += *line.label ? std::string(line.label) + ": " + line.value + ". "
                             : std::string(line.value) + ". ";
-    return spoken(text + CompanyFooter + ".");
+    return text + CompanyFooter + ".";
 }
 
 } // namespace pagespeech

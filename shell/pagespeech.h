@@ -4,9 +4,10 @@
 #pragma once
 
 // What a screen reader is given for the two picture pages: their words in
-// reading order (shell/pagetexts.h), joined into sentences, with a hyphen
-// between letters said as a space ("far field", "E mail"), as a speech
-// engine would otherwise spell out "dash".
+// reading order (shell/pagetexts.h), joined into sentences. The marks a
+// speech engine would name ("Telephone: 555-0142") become words or pauses
+// where the page is given them, as every control's accessible text does
+// (toolkit::Control::setAccessibleText).
 
 #include <string>
 

@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QSet>
 #include <QAction>
 #include <QtTest>
@@ -118,11 +119,11 @@ private slots:
                                                    "Dish antennas",
                                                    "Prime focus and offset dishes, 0.6 m to 16 m",
                                                    "Antenna range measurement and alignment",
-                                                   "Works: Tovrin Antenna Works",
+                                                   "Works, Tovrin Antenna Works",
                                                    "27 Reflector Lane, Northbridge",
-                                                   "Telephone: 555-0142",
-                                                   "E mail: sales@tovrin.example",
-                                                   "Web: www.tovrin.example",
+                                                   "Telephone, 555 0142",
+                                                   "E mail, sales@tovrin.example",
+                                                   "Web, www.tovrin.example",
                                                    "Makers of Dravicon"};
         QTest::newRow("instructions")
             << "picPICK"
@@ -146,6 +147,45 @@ private slots:
         }
         QVERIFY2(!description.contains(QRegularExpression(QStringLiteral("[A-Za-z]-[A-Za-z]"))),
                  qPrintable(description));
+    }
+
+    // Orca names a colon, a semicolon, a dash, a slash, a bracket or a
+    // middle dot where a reader would pause or say a word ("Telephone colon
+    // 555 dash 0142"), and spells out a superscript 2: no text the window
+    // gives a screen reader, on any page and wherever the sliders stand,
+    // holds one.
+    void noMarkIsNamedAloud_data()
+    {
+        QTest::addColumn<int>("upper");
+        QTest::addColumn<int>("lower");
+        QTest::newRow("at start") << 16380 << 16380;
+        QTest::newRow("left ends") << 0 << 0;
+        QTest::newRow("right ends") << 32767 << 32767;
+    }
+    void noMarkIsNamedAloud()
+    {
+        QFETCH(int, upper);
+        QFETCH(int, lower);
+        Tovrin &w = Module1::tovrin();
+        w.scrSCROLL.setValue(upper);
+        w.scrSCROLL2.setValue(lower);
+        QSet<QObject *> reached;
+        collect(QAccessible::queryAccessibleInterface(toolkit::qtWidget(w.form)), reached);
+        static const QRegularExpression named(QStringLiteral(
+            "[:;/()\\x{00b7}\\x{00b2}\\x{2013}\\x{2014}]|(?<=[\\p{L}\\p{N}])-(?=[\\p{L}\\p{N}])"));
+        QStringList said;
+        for (QObject *object : reached) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(object);
+            for (const QAccessible::Text t : {QAccessible::Name, QAccessible::Description}) {
+                const QString text = iface->text(t);
+                QVERIFY2(!text.contains(named), qPrintable(text));
+                said << text;
+            }
+        }
+        // The pages' words were among them.
+        QVERIFY(said.contains(descriptionOf(w.picPICJ)));
+        QVERIFY(said.contains(descriptionOf(w.picPICK)));
+        QVERIFY(said.contains(descriptionOf(w.scrSCROLL)));
     }
 
     // The Instructions page lists every command of the Nomogram page's menu

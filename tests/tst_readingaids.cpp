@@ -321,12 +321,24 @@ private slots:
         QVERIFY(menu);
         QVERIFY(menu->isVisible());
         // Each entry as the menu draws it, and as a screen reader is given
-        // its name: with its key, which Orca speaks from the name alone.
+        // its name: with its key, which Orca speaks from the name alone, and
+        // without the dots that show a dialog follows, which Orca would say
+        // as "dot dot dot". The entry is otherwise a menu item where the
+        // menu draws it.
         QAccessibleInterface *listed = QAccessible::queryAccessibleInterface(menu);
         QVERIFY(listed);
         QStringList texts, names;
-        for (int i = 0; i < listed->childCount(); ++i)
-            names << listed->child(i)->text(QAccessible::Name);
+        for (int i = 0; i < listed->childCount(); ++i) {
+            QAccessibleInterface *entry = listed->child(i);
+            names << entry->text(QAccessible::Name);
+            QCOMPARE(entry->role(), QAccessible::MenuItem);
+            QCOMPARE(entry->parent()->object(), menu);
+            QCOMPARE(listed->indexOfChild(entry), i);
+            QAction *action = menu->actions().at(i);
+            QCOMPARE(entry->rect(),
+                     menu->actionGeometry(action).translated(menu->mapToGlobal(QPoint(0, 0))));
+            QCOMPARE(entry->state().disabled, !action->isEnabled());
+        }
         for (QAction *action : menu->actions())
             texts << action->text();
         const QStringList shown{QStringLiteral("Copy readings\tCtrl+C"),
@@ -338,14 +350,18 @@ private slots:
                                 QStringLiteral("Zoom Out\tCtrl+-"),
                                 QStringLiteral("Actual Size\tCtrl+0")};
         QCOMPARE(texts, shown);
-        QCOMPARE(names, shown);
+        QStringList said = shown;
+        said.replaceInStrings(QStringLiteral("...\t"), QStringLiteral("\t"));
+        QCOMPARE(names, said);
         menu->hide();
         QVERIFY(!menu->activeAction());
         // From the keys it opens on its first entry, which a screen reader
-        // then says.
+        // then says, as the focused entry.
         pressOnPage(QKeySequence(Qt::SHIFT | Qt::Key_F10));
         QVERIFY(menu->isVisible());
         QCOMPARE(menu->activeAction(), menu->actions().first());
+        QVERIFY(listed->child(0)->state().focused);
+        QVERIFY(!listed->child(1)->state().focused);
         menu->hide();
         pressOnPage(QKeySequence(Qt::Key_Menu));
         QVERIFY(menu->isVisible());

@@ -3,6 +3,7 @@
 
 #include "toolkit/control.h"
 
+#include "toolkit/announcing.h"
 #include "toolkit/faults.h"
 #include "toolkit/qtaccess.h"
 #include "toolkit/qtwidget.h"
@@ -82,9 +83,10 @@ void Control::setVisible(bool visible)
 
 void Control::setAccessibleText(const std::string &name, const std::string &description)
 {
+    // Worded for a speech engine, as every text a screen reader is given.
     QWidget *const w = asWidget(m_widget);
-    w->setAccessibleName(QString::fromStdString(name));
-    w->setAccessibleDescription(QString::fromStdString(description));
+    w->setAccessibleName(speakable(name));
+    w->setAccessibleDescription(speakable(description));
 }
 
 } // namespace toolkit

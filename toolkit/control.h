@@ -56,7 +56,8 @@ public:
     // Whether the keyboard's focus is on the control or on one inside it.
     bool hasFocus() const;
 
-    // For screen readers: what the control is and what it does.
+    // For screen readers: what the control is and what it does, marks a
+    // speech engine would name said as words or pauses (toolkit::speakable).
     void setAccessibleText(const std::string &name, const std::string &description);
 
     WidgetHandle *widget() const { return m_widget; }

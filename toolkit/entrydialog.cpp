@@ -141,7 +141,7 @@ struct EntryDialog::Widgets {
             else if (verdict.placeholdersRead && !placeholder.empty() &&
                      fields[i]->text().isEmpty())
                 description += " Left empty, it reads " + placeholder + ".";
-            fields[i]->setAccessibleDescription(QString::fromStdString(description));
+            fields[i]->setAccessibleDescription(speakable(description));
         }
         note->setText(QString::fromStdString(verdict.note));
         // Read by a screen reader as the dialog opens.
@@ -209,9 +209,9 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vecto
         QLabel *label = plainLabel(w.dialog, QStringLiteral("label%1").arg(i));
         label->setText(QString::fromStdString(fields[i].label));
         // A screen reader names the field by its label.
-        label->setAccessibleName(QString::fromStdString(fields[i].spokenLabel));
+        label->setAccessibleName(speakable(fields[i].spokenLabel));
         auto *field = new QLineEdit(w.dialog);
-        field->setAccessibleName(QString::fromStdString(fields[i].spokenLabel));
+        field->setAccessibleName(speakable(fields[i].spokenLabel));
         w.descriptions.push_back(fields[i].description);
         w.spokenNames.push_back(fields[i].spokenName);
         QLabel *message = messageLabel(w.dialog, QStringLiteral("message%1").arg(i));

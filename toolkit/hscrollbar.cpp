@@ -133,7 +133,7 @@ public:
         if (t == QAccessible::Value)
             return bar()->valueText();
         if (t == QAccessible::Description) {
-            const QString readings = bar()->readoutText();
+            const QString readings = speakable(bar()->readoutText().toStdString());
             const QString does = QAccessibleWidget::text(t);
             if (readings.isEmpty())
                 return does;

@@ -3,9 +3,11 @@
 
 #include "toolkit/readingaids.h"
 
+#include "toolkit/announcing.h"
 #include "toolkit/events.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/qtwidget.h"
+#include "toolkit/spokenaction.h"
 #include "toolkit/twips.h"
 
 #include <QAction>
@@ -115,11 +117,20 @@ QString shownKey(const PageCommand &command)
 // draws an action's own shortcut. The key is then also in the entry's
 // accessible name: Qt 6.4 hands a screen reader a menu entry's shortcut in
 // a form Orca does not speak.
-QString menuText(const PageCommand &command)
+QString menuText(const std::string &text, const PageCommand &command)
 {
-    const QString text = QString::fromStdString(command.text);
     const QString key = shownKey(command);
-    return key.isEmpty() ? text : text + QLatin1Char('\t') + key;
+    return key.isEmpty() ? QString::fromStdString(text)
+                         : QString::fromStdString(text) + QLatin1Char('\t') + key;
+}
+
+// "Set from two quantities...": the dots say that a dialog follows, on
+// screen only; a speech engine would read them out.
+std::string withoutDots(std::string text)
+{
+    while (!text.empty() && text.back() == '.')
+        text.pop_back();
+    return text;
 }
 
 // The page's actions, each with what makes it available and its wheel turn.
@@ -244,7 +255,9 @@ void addPageCommands(PictureBox &page, const std::vector<PageCommand> &commands)
     QWidget *widget = asWidget(page.clientArea());
     auto *actions = new PageActions(widget);
     for (const PageCommand &command : commands) {
-        auto *action = new QAction(menuText(command), widget);
+        auto *action = new SpokenAction(
+            menuText(command.text, command),
+            speakable(menuText(withoutDots(command.text), command).toStdString()), widget);
         action->setShortcuts(keysOf(command));
         action->setShortcutContext(Qt::WindowShortcut);
         QObject::connect(action, &QAction::triggered, widget, [run = command.run, actions] {
@@ -278,12 +291,8 @@ std::string commandKeys(const std::vector<PageCommand> &commands)
         const QString key = shownKey(command);
         if (key.isEmpty())
             continue;
-        // "Set from two quantities...": the dots say a dialog follows, on
-        // screen only.
-        std::string name = command.text;
-        while (!name.empty() && name.back() == '.')
-            name.pop_back();
-        text += (text.empty() ? "" : " ") + name + ", " + key.toStdString() + ".";
+        text +=
+            (text.empty() ? "" : " ") + withoutDots(command.text) + ", " + key.toStdString() + ".";
     }
     return text;
 }

@@ -322,14 +322,19 @@ def keyed(entry):
 
 
 def entry_words(heard):
-    """What was heard as words, less the dots after an entry that opens a
-    dialog ("Print..."), which Orca reads as "dot dot dot"."""
+    """What was heard as words, less any dots after an entry that opens a
+    dialog ("Print..."), which the engine would read as "dot dot dot"."""
     return words(re.sub(r"\bdot\b", " ", heard.lower()))
+
+
+def no_dots(heard):
+    return re.search(r"\bdot\b", heard, re.IGNORECASE) is None
 
 
 def menu_and_keys(speech):
     """Shift+F10 opens the menu on its first entry, and every entry is said
-    with its key."""
+    with its key, and without the dots the menu shows after an entry that
+    opens a dialog: "Print Ctrl plus P", not "Print dot dot dot"."""
     heard = speech.step("Shift+F10", key("shift+F10"), lambda h: keyed(MENU[0]) in entry_words(h))
     check(
         f"Shift+F10 opens the menu: Orca says {MENU[0][0]!r} with its key",
@@ -338,7 +343,11 @@ def menu_and_keys(speech):
     )
     for entry in MENU[1:]:
         heard = speech.step(f"Down to {entry[0]}", key("Down"), lambda h, e=entry: keyed(e) in entry_words(h))
-        check(f"Down: Orca says {entry[0]!r} with {entry[1]!r}", keyed(entry) in entry_words(heard), heard)
+        check(
+            f"Down: Orca says {entry[0].rstrip('.')!r} with {entry[1]!r}, and no dot",
+            keyed(entry) in entry_words(heard) and no_dots(heard),
+            heard,
+        )
     speech.step("Escape", key("Escape"), lambda h: False)
 
 
@@ -378,8 +387,9 @@ def pages(speech):
             "27 Reflector Lane Northbridge", "Telephone 555 0142"]
     heard = speech.step("Return on Company Info", key("Return"), lambda h: words(said[-1]) in words(h))
     check(
-        f"Return shows the Company page, and Orca says its name and details once: {said!r}",
-        all(words(heard).count(words(d)) == 1 for d in said),
+        f"Return shows the Company page, and Orca says its name and details once, no mark "
+        f"named: {said!r}",
+        all(words(heard).count(words(d)) == 1 for d in said) and no_spelled_punctuation(heard),
         heard,
     )
     if not tab_to(speech, "Nomogram"):
