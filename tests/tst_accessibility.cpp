@@ -203,7 +203,10 @@ private slots:
             QVERIFY2(!key.isEmpty(), qPrintable(entry->text()));
             while (name.endsWith(QLatin1Char('.')))
                 name.chop(1);
-            const QString said = name + QStringLiteral(", ") + key + QLatin1Char('.');
+            // The minus key is said as the word, not named as a hyphen.
+            QString spokenKey = key;
+            spokenKey.replace(QStringLiteral("+-"), QStringLiteral("+minus"));
+            const QString said = name + QStringLiteral(", ") + spokenKey + QLatin1Char('.');
             QVERIFY2(description.contains(said),
                      qPrintable(said + QStringLiteral(" / ") + description));
         }

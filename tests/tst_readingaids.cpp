@@ -352,6 +352,7 @@ private slots:
         QCOMPARE(texts, shown);
         QStringList said = shown;
         said.replaceInStrings(QStringLiteral("...\t"), QStringLiteral("\t"));
+        said.replaceInStrings(QStringLiteral("Ctrl+-"), QStringLiteral("Ctrl+minus"));
         QCOMPARE(names, said);
         menu->hide();
         QVERIFY(!menu->activeAction());

@@ -92,7 +92,8 @@ bool screenReaderListens()
 
 // Orca names a colon, a semicolon, a hyphen between letters or digits
 // ("far dash field"), a middle dot and a superscript 2 instead of pausing
-// or reading them: these become the pause or the word they stand for.
+// or reading them: these become the pause or the word they stand for. The
+// minus key after a modifier ("Ctrl+-") is "minus", not "dash".
 QString speakable(const std::string &text)
 {
     QString spoken = QString::fromStdString(text);
@@ -103,6 +104,8 @@ QString speakable(const std::string &text)
     static const QRegularExpression hyphen(
         QStringLiteral("(?<=[\\p{L}\\p{N}])-(?=[\\p{L}\\p{N}])"));
     spoken.replace(hyphen, QStringLiteral(" "));
+    static const QRegularExpression minusKey(QStringLiteral("(?<=\\+)-(?![\\p{L}\\p{N}])"));
+    spoken.replace(minusKey, QStringLiteral("minus"));
     return spoken;
 }
 

@@ -315,10 +315,10 @@ MENU = [
 
 
 def keyed(entry):
-    """An entry and its key as words, as Orca words the key: "+" as "plus"
-    and "-" as "dash", a mark's name that words() leaves out like any other."""
+    """An entry and its key as words, as Orca should word the key: "+" as
+    "plus", and the minus key as "minus", not the "dash" of a hyphen."""
     name, shortcut = entry
-    return words(name) + words(shortcut.replace("+", " plus ").replace("-", " dash "))
+    return words(name) + words(shortcut.replace("+-", "+minus").replace("+", " plus "))
 
 
 def entry_words(heard):
