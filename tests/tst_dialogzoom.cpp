@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -265,6 +266,45 @@ private slots:
                  qPrintable(what));
         QVERIFY2(seen.size.width() <= seen.room.width() && seen.size.height() <= seen.room.height(),
                  qPrintable(what));
+    }
+
+    void messageBoxFitsTheScreen_data()
+    {
+        QTest::addColumn<int>("percent");
+        for (int percent : toolkit::ZoomSteps)
+            QTest::addRow("%d %%", percent) << percent;
+    }
+    // A message box with a long path, as a save that failed shows it: at
+    // every zoom its text lies wholly inside the box, and the box within
+    // the screen's room.
+    void messageBoxFitsTheScreen()
+    {
+        QFETCH(int, percent);
+        shell::zoomTo(Module1::tovrin().form, percent);
+        QRect text, box;
+        QSize room;
+        const bool shown = whileDialog<QMessageBox>(
+            [] {
+                toolkit::MsgBox("The picture could not be saved as /home/engineer/dishes/"
+                                "nomogram-2.4m-12.5GHz.pdf\n\nThe disk is full.");
+            },
+            [&](QMessageBox *shownBox) {
+                QVERIFY(QTest::qWaitForWindowExposed(shownBox));
+                const auto *label =
+                    shownBox->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                text = QRect(label->mapTo(shownBox, QPoint(0, 0)), label->size());
+                box = shownBox->rect();
+                room = roomFor(shownBox);
+                shownBox->accept();
+            });
+        QVERIFY(shown);
+        const QString what = QStringLiteral("text %1 at %2,%3 in a box %4, room %5")
+                                 .arg(sizeText(text.size()))
+                                 .arg(text.x())
+                                 .arg(text.y())
+                                 .arg(sizeText(box.size()), sizeText(room));
+        QVERIFY2(box.contains(text), qPrintable(what));
+        QVERIFY2(box.width() <= room.width() && box.height() <= room.height(), qPrintable(what));
     }
 
 private:
