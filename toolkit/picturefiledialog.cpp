@@ -89,6 +89,19 @@ public:
                 m_madeColumns.push_back(header->sectionSize(i));
     }
 
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QString reason = refusalToReplace(files.constFirst());
+            if (!reason.isEmpty()) {
+                m_refused(files.constFirst().toStdString(), reason.toStdString());
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
     // Before it opens: its sizes at the zoom now in force. Qt's own dialog
     // only; a desktop's dialog sizes itself.
     void fitZoom()
@@ -136,20 +149,6 @@ protected:
             return;
         m_shownAt = windowZoom(this);
         m_shownSide = split->sizes().constFirst();
-    }
-
-public:
-    void accept() override
-    {
-        const QStringList files = selectedFiles();
-        if (!files.isEmpty()) {
-            const QString reason = refusalToReplace(files.constFirst());
-            if (!reason.isEmpty()) {
-                m_refused(files.constFirst().toStdString(), reason.toStdString());
-                return;
-            }
-        }
-        QFileDialog::accept();
     }
 
 private:
