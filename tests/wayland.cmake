@@ -42,6 +42,10 @@ string(CONCAT wayland_skipped_tst_picturecommands
     "it copies to the clipboard, which belongs to a seat, and works the file and print dialogs, "
     "whose line edits, drawing their cursor, make Qt 6.4's Wayland plugin ask the seat for its "
     "text input: with no seat it crashes (QWaylandInputDevice::textInput), now and then")
+string(CONCAT wayland_skipped_tst_dialogzoom
+    "every case opens the file or the print dialog, whose line edits crash Qt 6.4's Wayland "
+    "plugin with no seat (see tst_picturecommands), and measures them against a screen of "
+    "1366 x 768, not the size headless Weston's output has")
 string(CONCAT wayland_skipped_tst_fuzz
     "it resizes the window in the same moment as it restores it from maximised, before Weston "
     "agrees; Weston ends a client whose size contradicts the state it holds (no user can do it)")

@@ -50,10 +50,27 @@ std::vector<const Form *> &livingForms()
 }
 } // namespace
 
+namespace
+{
+int s_madeAtActualSize = 0;
+} // namespace
+
+MadeAtActualSize::MadeAtActualSize()
+{
+    if (s_madeAtActualSize++ == 0)
+        zoomPopupText(ActualZoom);
+}
+
+MadeAtActualSize::~MadeAtActualSize()
+{
+    if (--s_madeAtActualSize == 0)
+        zoomPopupText(windowZoom(nullptr));
+}
+
 double windowZoom(const QWidget *widget)
 {
     const std::vector<const Form *> &forms = livingForms();
-    if (forms.empty())
+    if (forms.empty() || s_madeAtActualSize > 0)
         return ActualZoom;
     if (forms.size() > 1)
         for (const QWidget *w = widget; w; w = w->parentWidget())

@@ -7,6 +7,7 @@
 #include "toolkit/windowzoom.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -36,7 +37,19 @@ void widenForZoom(QMessageBox &box)
                                         label->fontMetrics().averageCharWidth());
     const int screenWidth = box.screen()->availableGeometry().width();
     const int qtLimit = std::min(screenWidth / 2, 500);
-    label->setMinimumWidth(std::min({natural, int(qtLimit * zoom), screenWidth * 9 / 10}));
+    const int wanted = std::min({natural, int(qtLimit * zoom), screenWidth * 9 / 10});
+    label->setMinimumWidth(wanted);
+    // Nor wider than Qt lets the box itself be, which it fixes at that
+    // width however wide its text: on a screen wider than 1024 pixels, 480
+    // pixels narrower than the screen and at most 1000. The text wraps
+    // within that, and the box's margins and other columns keep their room.
+    const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    if (QLayout *layout = box.layout()) {
+        layout->activate();
+        const int over = layout->totalMinimumSize().width() - boxLimit;
+        if (over > 0)
+            label->setMinimumWidth(std::max(0, wanted - over));
+    }
 }
 
 std::string &title()

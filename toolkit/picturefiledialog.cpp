@@ -6,11 +6,24 @@
 #include "toolkit/form.h"
 #include "toolkit/qtwidget.h"
 #include "toolkit/wholefile.h"
+#include "toolkit/windowzoom.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QLayout>
+#include <QLineEdit>
+#include <QScreen>
 #include <QSettings>
+#include <QShowEvent>
+#include <QSplitter>
 #include <QStringList>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace toolkit
 {
@@ -57,13 +70,23 @@ struct QtSettingsKeptAway {
 
 // Qt's dialog asks before replacing a file when it is accepted: a file that
 // may not be replaced is refused first, and the dialog stays.
+//
+// Qt sizes its dialog, the columns of its list and the buttons beside the
+// folder from the font it is made with, and keeps those sizes: made at 200 %
+// it would open as large at 100 %, and made at 100 % its names would be cut
+// short at 400 %. It is made at actual size, whatever the zoom, and each
+// time it opens takes again what Qt gave it then, grown or shrunk by the
+// zoom now in force.
 class PictureFileDialog::SaveDialog : private QtSettingsKeptAway, public QFileDialog
 {
 public:
     SaveDialog(QWidget *parent, PictureFileDialog::Refused refused)
         : QtSettingsKeptAway(), QFileDialog(parent, QStringLiteral("Save picture")),
-          m_refused(std::move(refused))
+          m_refused(std::move(refused)), m_madeSize(size())
     {
+        if (const QHeaderView *header = columns())
+            for (int i = 0; i < header->count(); ++i)
+                m_madeColumns.push_back(header->sectionSize(i));
     }
 
     void accept() override
@@ -79,13 +102,78 @@ public:
         QFileDialog::accept();
     }
 
+    // Before it opens: its sizes at the zoom now in force. Qt's own dialog
+    // only; a desktop's dialog sizes itself.
+    void fitZoom()
+    {
+        const double zoom = windowZoom(this);
+        const auto scaled = [zoom](int length) { return int(std::lround(length * zoom)); };
+        // Square, as tall as the name's field, as Qt makes them: their icons
+        // grow with the zoom.
+        if (const auto *name = findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+            const int side = name->sizeHint().height();
+            for (QToolButton *button : findChildren<QToolButton *>())
+                if (button->minimumSize() == button->maximumSize())
+                    button->setFixedSize(side, side);
+        }
+        if (QHeaderView *header = columns())
+            for (int i = 0; i < header->count() && i < int(m_madeColumns.size()); ++i)
+                header->resizeSection(i, scaled(m_madeColumns[std::size_t(i)]));
+        if (layout())
+            layout()->activate();
+        QSize fitting(scaled(m_madeSize.width()), scaled(m_madeSize.height()));
+        fitting = fitting.expandedTo(minimumSizeHint());
+        if (const QScreen *room = screen()) {
+            // The window manager's frame, as the window's own has it.
+            const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+            const QSize frame = owner ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
+            fitting = fitting.boundedTo(room->availableGeometry().size() - frame);
+        }
+        resize(fitting);
+        // The places beside the list, as wide as Qt made them the first
+        // time the dialog showed, and no narrower than their names (small
+        // letters are not as much smaller); the list takes the rest.
+        if (QSplitter *split = splitter(); split && m_shownAt > 0) {
+            const int side = std::max(int(std::lround(m_shownSide * zoom / m_shownAt)),
+                                      split->widget(0)->sizeHint().width());
+            split->setSizes({side, std::max(0, split->width() - side)});
+        }
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QFileDialog::showEvent(event);
+        QSplitter *split = splitter();
+        if (m_shownAt > 0 || !split || split->count() < 2)
+            return;
+        m_shownAt = windowZoom(this);
+        m_shownSide = split->sizes().constFirst();
+    }
+
 private:
+    // The detailed list's header and the splitter between the places and
+    // the list, as Qt's dialog names them; none in a desktop's dialog.
+    QHeaderView *columns() const
+    {
+        const auto *view = findChild<QTreeView *>(QStringLiteral("treeView"));
+        return view ? view->header() : nullptr;
+    }
+    QSplitter *splitter() const { return findChild<QSplitter *>(QStringLiteral("splitter")); }
+
     PictureFileDialog::Refused m_refused;
+    QSize m_madeSize;
+    std::vector<int> m_madeColumns;
+    double m_shownAt = 0; // none yet
+    int m_shownSide = 0;
 };
 
 PictureFileDialog::PictureFileDialog(Form &owner, Refused refused)
-    : m_dialog(std::make_unique<SaveDialog>(asWidget(owner.widget()), std::move(refused)))
 {
+    {
+        const MadeAtActualSize actual;
+        m_dialog = std::make_unique<SaveDialog>(asWidget(owner.widget()), std::move(refused));
+    }
     m_dialog->setObjectName(QStringLiteral("pictureFileDialog"));
     m_dialog->setAcceptMode(QFileDialog::AcceptSave);
     m_dialog->setFileMode(QFileDialog::AnyFile);
@@ -106,6 +194,7 @@ std::optional<PictureFileDialog::Choice> PictureFileDialog::ask(const std::strin
 {
     m_dialog->selectFile(QString::fromStdString(suggestedName) + QLatin1Char('.') +
                          m_dialog->defaultSuffix());
+    m_dialog->fitZoom();
     if (m_dialog->exec() != QDialog::Accepted || m_dialog->selectedFiles().isEmpty())
         return std::nullopt;
     const Filter &filter = filterOf(m_dialog->selectedNameFilter());

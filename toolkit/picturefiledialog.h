@@ -11,7 +11,8 @@
 // before that question, the dialog staying open for another name (Qt's own
 // dialog; a desktop's dialog asks its own question, and the save refuses
 // the file after it). The dialog keeps its folder and filter from one save
-// to the next.
+// to the next, and opens each time at the size, and with the columns, that
+// the zoom then in force gives it.
 
 #include <functional>
 #include <memory>

@@ -15,4 +15,16 @@ namespace toolkit
 
 double windowZoom(const QWidget *widget);
 
+// While one lives, what is made is made as at actual size: every window's
+// zoom reads 100 % and the text over the windows is at 100 %, as Qt lays out
+// a dialog for good when it is made. The zoom is as before once it goes.
+class MadeAtActualSize
+{
+public:
+    MadeAtActualSize();
+    ~MadeAtActualSize();
+    MadeAtActualSize(const MadeAtActualSize &) = delete;
+    MadeAtActualSize &operator=(const MadeAtActualSize &) = delete;
+};
+
 } // namespace toolkit
