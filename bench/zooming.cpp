@@ -62,7 +62,8 @@ double residentMiB()
 QAction *pageAction(Module1::Tovrin &w, const char *text)
 {
     for (QAction *action : toolkit::qtClientArea(w.picPIC)->actions())
-        if (action->text() == QLatin1String(text))
+        // An entry's text is its name, then a tab and its key.
+        if (action->text().section(QLatin1Char('\t'), 0, 0) == QLatin1String(text))
             return action;
     return nullptr;
 }
