@@ -32,8 +32,8 @@ set(wayland_seated
 # Functions left out of every Wayland run, with or without a seat, and run
 # on the offscreen platform as before.
 set(wayland_left_out
-    # They measure against the offscreen platform's 800 x 600 screen, not
-    # the size Weston's output has.
+    # They measure against the offscreen platform's screen of 800 x 800:
+    # they run on a Weston of that size, as tst_zoom_wayland_small_screen.
     tst_zoom:madeAtAZoom tst_zoom:zoomInStopsAtTheScreensEdge
     # A Wayland client is not told where its window lies; Qt puts the Set
     # dialog's frame at the screen's top edge, which is not inside the
@@ -111,3 +111,11 @@ foreach(source IN LISTS test_sources)
     set_tests_properties(${twins} PROPERTIES ENVIRONMENT "${environment}" TIMEOUT ${timeout}
                          LABELS wayland SKIP_RETURN_CODE 77)
 endforeach()
+# The zoom that stops at the screen's edge, with the seat its keys need, on a
+# screen of the size the offscreen platform has.
+add_test(NAME tst_zoom_wayland_small_screen
+         COMMAND bash ${weston_wrapper} --seat --size 800x800 $<TARGET_FILE:tst_zoom> madeAtAZoom
+                 zoomInStopsAtTheScreensEdge)
+get_test_property(tst_zoom_wayland ENVIRONMENT environment)
+set_tests_properties(tst_zoom_wayland_small_screen PROPERTIES ENVIRONMENT "${environment}"
+                     TIMEOUT 600 LABELS wayland)

@@ -9,9 +9,10 @@
 #
 # Sourced, it gives start_own_weston; run, it runs a Qt test (or any command)
 # on a Weston of its own and ends it after, the command's status its own:
-#   weston.sh [--seat] [--without <test function>]... <command...>
+#   weston.sh [--seat] [--size <width>x<height>] [--without <test function>]...
+#             <command...>
 # Each --without leaves that function of the Qt test out, running the others
-# by name. Headless Weston has no seat: no keyboard, no clipboard, no popup
+# by name. --size gives Weston's screen another size than 1280 x 1024. Headless Weston has no seat: no keyboard, no clipboard, no popup
 # grab. With --seat, Weston instead runs as a window on an Xvfb of the run's
 # own (its x11 backend), whose seat has a pointer and a keyboard, and that
 # window holds X's input focus, so that Weston's keyboard focus, and with it
@@ -23,10 +24,10 @@
 # client can connect; fails, with the log's end on stderr, when Weston ends or
 # opens no socket within 20 seconds. Its backend is $weston_backend,
 # headless-backend.so unless set; x11-backend.so draws into a window on
-# $DISPLAY.
+# $DISPLAY. Its screen is $weston_size, 1280x1024 unless set.
 start_own_weston()
 {
-    local runtime=$1 t
+    local runtime=$1 size=${weston_size:-1280x1024} t
     shift
     mkdir -p "$runtime" && chmod 700 "$runtime" || return 1
     # An empty input-method path starts no on-screen keyboard.
@@ -48,7 +49,7 @@ focus-animation=none
 path=
 CONFIG
     XDG_RUNTIME_DIR=$runtime weston --backend="${weston_backend:-headless-backend.so}" --use-pixman \
-        --width=1280 --height=1024 --socket=wayland-0 --config="$runtime/weston.ini" \
+        --width="${size%x*}" --height="${size#*x}" --socket=wayland-0 --config="$runtime/weston.ini" \
         --log="$runtime/weston.log" "$@" </dev/null >/dev/null 2>&1 &
     weston_pid=$!
     # Requests wait in the socket until Weston's loop runs, by when its shell
@@ -97,17 +98,18 @@ focus_weston_window()
 if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
     set -uo pipefail
     seat=0
-    if [[ ${1:-} == --seat ]]; then
-        seat=1
-        shift
-    fi
     without=()
-    while [[ ${1:-} == --without ]]; do
-        without+=("$2")
-        shift 2
+    while (($#)); do
+        case $1 in
+        --seat) seat=1 && shift ;;
+        --size) weston_size=$2 && shift 2 ;;
+        --without) without+=("$2") && shift 2 ;;
+        *) break ;;
+        esac
     done
     (($#)) || {
-        echo "usage: weston.sh [--seat] [--without <test function>]... <command...>" >&2
+        echo "usage: weston.sh [--seat] [--size <width>x<height>] [--without <function>]..." \
+            "<command...>" >&2
         exit 2
     }
     if ((${#without[@]})); then
