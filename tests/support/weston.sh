@@ -87,7 +87,7 @@ focus_weston_window()
     for ((t = 0; t < 200; t++)); do
         window=$(sed -n 's/.*x11 output .*, window id \([0-9]*\)$/\1/p' "$1/weston.log" | head -1)
         if [[ -n $window ]] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable'; then
-            xdotool windowfocus --sync "$window" && return 0
+            timeout 10 xdotool windowfocus --sync "$window" && return 0
         fi
         sleep 0.1
     done
@@ -162,11 +162,19 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
     fi
     "$@"
     status=$?
+    # Weston writes out the rest of its log as it ends.
+    stop_own_weston
     # Weston's own shell is one client; the test must have been another.
     clients=$(sed -n 's/.*\] client \(0x[0-9a-f]*\) rq wl_display@1\.get_registry.*/\1/p' \
         "$runtime/weston.log" | sort -u | wc -l)
     if ((status == 0 && clients < 2)); then
         echo "$1 never spoke to Weston: it ran on another platform than Wayland"
+        status=1
+    fi
+    # With a seat, its keyboard must have come to one of the test's windows.
+    if ((status == 0 && seat)) && ! grep -q '\] client 0x[0-9a-f]* ev wl_keyboard@[0-9]*\.enter(' \
+        "$runtime/weston.log"; then
+        echo "no window of $1 ever had the keyboard of Weston's seat"
         status=1
     fi
     # What the compositor said goes with a failure, to tell its faults apart.
