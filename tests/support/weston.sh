@@ -12,11 +12,13 @@
 #   weston.sh [--seat] [--size <width>x<height>] [--without <test function>]...
 #             <command...>
 # Each --without leaves that function of the Qt test out, running the others
-# by name. --size gives Weston's screen another size than 1280 x 1024. Headless Weston has no seat: no keyboard, no clipboard, no popup
-# grab. With --seat, Weston instead runs as a window on an Xvfb of the run's
-# own (its x11 backend), whose seat has a pointer and a keyboard, and that
-# window holds X's input focus, so that Weston's keyboard focus, and with it
-# the active window, goes to the client's window it shows on top.
+# by name. --size gives Weston's screen another size than 1280 x 1024.
+# Headless Weston has no seat: no keyboard, no clipboard, no popup grab. With
+# --seat, Weston instead runs as a window on an Xvfb of the run's own (its x11
+# backend), whose seat has a pointer and a keyboard, and that window holds X's
+# input focus, so that Weston's keyboard focus, and with it the active window,
+# goes to the client's window it shows on top; the run fails if no window of
+# the client ever had that keyboard.
 
 # start_own_weston <runtime folder> [weston option...]: starts Weston with its
 # socket wayland-0 in that folder, its log in weston.log there, exports
@@ -48,9 +50,9 @@ focus-animation=none
 [input-method]
 path=
 CONFIG
-    XDG_RUNTIME_DIR=$runtime weston --backend="${weston_backend:-headless-backend.so}" --use-pixman \
-        --width="${size%x*}" --height="${size#*x}" --socket=wayland-0 --config="$runtime/weston.ini" \
-        --log="$runtime/weston.log" "$@" </dev/null >/dev/null 2>&1 &
+    XDG_RUNTIME_DIR=$runtime weston --backend="${weston_backend:-headless-backend.so}" \
+        --use-pixman --width="${size%x*}" --height="${size#*x}" --socket=wayland-0 \
+        --config="$runtime/weston.ini" --log="$runtime/weston.log" "$@" </dev/null >/dev/null 2>&1 &
     weston_pid=$!
     # Requests wait in the socket until Weston's loop runs, by when its shell
     # is loaded: a socket that accepts is enough.
@@ -149,7 +151,7 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
                 exit 1
             }
         done
-        # The server's log goes to $work.
+        # start_own_xvfb keeps the server's log in $work.
         work=$runtime
         source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
         start_own_xvfb 400
@@ -171,9 +173,11 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
         echo "$1 never spoke to Weston: it ran on another platform than Wayland"
         status=1
     fi
-    # With a seat, its keyboard must have come to one of the test's windows.
-    if ((status == 0 && seat)) && ! grep -q '\] client 0x[0-9a-f]* ev wl_keyboard@[0-9]*\.enter(' \
-        "$runtime/weston.log"; then
+    # With a seat, its keyboard must have come to a window of the test, not
+    # only to Weston's shell, the one client shown the shell's interface.
+    shell=$(grep -m1 '"weston_desktop_shell"' "$runtime/weston.log" | grep -o 'client 0x[0-9a-f]*')
+    if ((status == 0 && seat)) && ! grep '\] client 0x[0-9a-f]* ev wl_keyboard@[0-9]*\.enter(' \
+        "$runtime/weston.log" | grep -vq "${shell:-no shell} "; then
         echo "no window of $1 ever had the keyboard of Weston's seat"
         status=1
     fi
