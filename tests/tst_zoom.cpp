@@ -51,8 +51,11 @@ QAction *pageAction(const QString &text)
     return nullptr;
 }
 
+// The window's keys answer only in the active window, which on Wayland it
+// becomes when the compositor gives it the keyboard, a moment after it shows.
 void press(const QKeySequence &key)
 {
+    QTRY_COMPARE(QApplication::activeWindow(), toolkit::qtWidget(Module1::tovrin().form));
     QWidget *focus = toolkit::qtScrollBar(Module1::tovrin().scrSCROLL);
     focus->setFocus();
     QTest::keySequence(focus, key);
@@ -664,6 +667,8 @@ private slots:
             [] { pageAction(QStringLiteral("Set from two quantities..."))->trigger(); },
             [&sizes](QDialog *dialog) {
                 QVERIFY(QTest::qWaitForWindowExposed(dialog));
+                // Typed keys go to its focused field once it has the keyboard.
+                QTRY_COMPARE(QApplication::activeWindow(), dialog);
                 sizes << dialog->size();
                 for (const char *keys : {"1", "2", "x", "\b", "\t40"}) {
                     QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(keys));
@@ -755,6 +760,9 @@ private slots:
         sizes[w.form.zoomPercent()] = form->size();
         while (toolkit::zoomStepOut(w.form.zoomPercent())) {
             press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+            // A key that went nowhere would zoom out for ever.
+            if (QTest::currentTestFailed())
+                return;
             sizes[w.form.zoomPercent()] = form->size();
         }
         const int smallest = toolkit::ZoomSteps[0], next = toolkit::ZoomSteps[1];

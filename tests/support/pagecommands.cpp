@@ -24,7 +24,11 @@ void pressOnPage(const QKeySequence &key, QWidget *focus)
     QWidget *window = toolkit::qtWidget(Module1::tovrin().form);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QApplication::setActiveWindow(window);
+    // On Wayland the window becomes active when the compositor gives it the
+    // seat's keyboard, a moment after it shows; a compositor with no seat
+    // never does, and there the test makes it active itself.
+    if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
+        QApplication::setActiveWindow(window);
     if (!focus)
         focus = toolkit::qtScrollBar(Module1::tovrin().scrSCROLL);
     focus->setFocus();

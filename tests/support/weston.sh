@@ -9,18 +9,27 @@
 #
 # Sourced, it gives start_own_weston; run, it runs a Qt test (or any command)
 # on a Weston of its own and ends it after, the command's status its own:
-#   weston.sh [--without <test function>]... <command...>
+#   weston.sh [--seat] [--size <width>x<height>] [--without <test function>]...
+#             <command...>
 # Each --without leaves that function of the Qt test out, running the others
-# by name.
+# by name. --size gives Weston's screen another size than 1280 x 1024.
+# Headless Weston has no seat: no keyboard, no clipboard, no popup grab. With
+# --seat, Weston instead runs as a window on an Xvfb of the run's own (its x11
+# backend), whose seat has a pointer and a keyboard, and that window holds X's
+# input focus, so that Weston's keyboard focus, and with it the active window,
+# goes to the client's window it shows on top; the run fails if no window of
+# the client ever had that keyboard.
 
 # start_own_weston <runtime folder> [weston option...]: starts Weston with its
 # socket wayland-0 in that folder, its log in weston.log there, exports
 # XDG_RUNTIME_DIR and WAYLAND_DISPLAY, and sets $weston_pid. Returns once a
 # client can connect; fails, with the log's end on stderr, when Weston ends or
-# opens no socket within 20 seconds.
+# opens no socket within 20 seconds. Its backend is $weston_backend,
+# headless-backend.so unless set; x11-backend.so draws into a window on
+# $DISPLAY. Its screen is $weston_size, 1280x1024 unless set.
 start_own_weston()
 {
-    local runtime=$1 t
+    local runtime=$1 size=${weston_size:-1280x1024} t
     shift
     mkdir -p "$runtime" && chmod 700 "$runtime" || return 1
     # An empty input-method path starts no on-screen keyboard.
@@ -41,9 +50,9 @@ focus-animation=none
 [input-method]
 path=
 CONFIG
-    XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman \
-        --width=1280 --height=1024 --socket=wayland-0 --config="$runtime/weston.ini" \
-        --log="$runtime/weston.log" "$@" </dev/null >/dev/null 2>&1 &
+    XDG_RUNTIME_DIR=$runtime weston --backend="${weston_backend:-headless-backend.so}" \
+        --use-pixman --width="${size%x*}" --height="${size#*x}" --socket=wayland-0 \
+        --config="$runtime/weston.ini" --log="$runtime/weston.log" "$@" </dev/null >/dev/null 2>&1 &
     weston_pid=$!
     # Requests wait in the socket until Weston's loop runs, by when its shell
     # is loaded: a socket that accepts is enough.
@@ -83,15 +92,38 @@ stop_own_weston()
     weston_pid=''
 }
 
+# focus_weston_window <runtime folder>: once the window of a Weston on the
+# x11 backend shows, gives it X's input focus, which Weston takes for its
+# seat's keyboard. Fails when no window shows within 20 seconds.
+focus_weston_window()
+{
+    local t window
+    for ((t = 0; t < 200; t++)); do
+        window=$(sed -n 's/.*x11 output .*, window id \([0-9]*\)$/\1/p' "$1/weston.log" | head -1)
+        if [[ -n $window ]] && xwininfo -id "$window" 2>/dev/null | grep -q 'IsViewable'; then
+            timeout 10 xdotool windowfocus --sync "$window" && return 0
+        fi
+        sleep 0.1
+    done
+    echo "Weston's window never showed on $DISPLAY" >&2
+    return 1
+}
+
 if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
     set -uo pipefail
+    seat=0
     without=()
-    while [[ ${1:-} == --without ]]; do
-        without+=("$2")
-        shift 2
+    while (($#)); do
+        case $1 in
+        --seat) seat=1 && shift ;;
+        --size) weston_size=$2 && shift 2 ;;
+        --without) without+=("$2") && shift 2 ;;
+        *) break ;;
+        esac
     done
     (($#)) || {
-        echo "usage: weston.sh [--without <test function>]... <command...>" >&2
+        echo "usage: weston.sh [--seat] [--size <width>x<height>] [--without <function>]..." \
+            "<command...>" >&2
         exit 2
     }
     if ((${#without[@]})); then
@@ -120,16 +152,45 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
         exit 1
     }
     runtime=$(mktemp -d "${TMPDIR:-/tmp}/dravicon-weston.XXXXXX")
-    trap 'stop_own_weston; rm -rf "$runtime"' EXIT
+    xvfb_pid=''
+    # Weston is a client of the Xvfb: it ends first.
+    trap 'stop_own_weston; [[ -n $xvfb_pid ]] && kill "$xvfb_pid" && wait "$xvfb_pid"
+          rm -rf "$runtime"' EXIT
+    if ((seat)); then
+        for tool in Xvfb xdpyinfo xwininfo xdotool; do
+            command -v "$tool" >/dev/null || {
+                echo "$tool is not installed" >&2
+                exit 1
+            }
+        done
+        # start_own_xvfb keeps the server's log in $work.
+        work=$runtime
+        source "$(dirname "${BASH_SOURCE[0]}")/x11.sh"
+        start_own_xvfb 400
+        weston_backend=x11-backend.so
+    fi
     # Weston logs every request it receives: proof that the test ran on it.
     start_own_weston "$runtime" --logger-scopes=log,proto || exit 1
+    if ((seat)); then
+        focus_weston_window "$runtime" || exit 1
+    fi
     "$@"
     status=$?
+    # Weston writes out the rest of its log as it ends.
+    stop_own_weston
     # Weston's own shell is one client; the test must have been another.
     clients=$(sed -n 's/.*\] client \(0x[0-9a-f]*\) rq wl_display@1\.get_registry.*/\1/p' \
         "$runtime/weston.log" | sort -u | wc -l)
     if ((status == 0 && clients < 2)); then
         echo "$1 never spoke to Weston: it ran on another platform than Wayland"
+        status=1
+    fi
+    # With a seat, its keyboard must have come to a window of the test, not
+    # only to Weston's shell, the one client shown the shell's interface.
+    shell=$(grep -m1 '"weston_desktop_shell"' "$runtime/weston.log" | grep -o 'client 0x[0-9a-f]*')
+    if ((status == 0 && seat)) && ! grep '\] client 0x[0-9a-f]* ev wl_keyboard@[0-9]*\.enter(' \
+        "$runtime/weston.log" | grep -vq "${shell:-no shell} "; then
+        echo "no window of $1 ever had the keyboard of Weston's seat"
         status=1
     fi
     # What the compositor said goes with a failure, to tell its faults apart.
