@@ -86,6 +86,32 @@ private slots:
         for (const QString &message : seen.messages)
             QVERIFY2(!message.contains(QString(17, QLatin1Char('W'))), qPrintable(message));
     }
+
+    void aScreenReaderReadsEachFieldWhole_data()
+    {
+        QTest::addColumn<QStringList>("entry");
+        QTest::newRow("a number") << entryOf({{Diameter, "30"}});
+        QTest::newRow("numbers and units")
+            << entryOf({{Diameter, "1,5 m"}, {Frequency, "10 GHz"}, {Efficiency, "55 %"}});
+        QTest::newRow("every field") << entryOf({{Diameter, "0.05 m"},
+                                                 {Frequency, "ten"},
+                                                 {Gain, "99 dB"},
+                                                 {Beamwidth3dB, "200°"},
+                                                 {Beamwidth10dB, "-1"},
+                                                 {Range, "3 mi"},
+                                                 {Efficiency, "200"}});
+    }
+    // A screen reader gathers a field's text by runs of the same
+    // attributes, and reads those runs: each field's text is one run, so
+    // that a field holding 30 is read "30", not "3". It finds each
+    // character where the field shows it.
+    void aScreenReaderReadsEachFieldWhole()
+    {
+        QFETCH(QStringList, entry);
+        const Seen seen = enter(entry);
+        QCOMPARE(seen.runs, entry);
+        QCOMPARE(seen.pointed, entry);
+    }
 };
 
 DRAVICON_TEST_MAIN(SetDialogTextTest)

@@ -4,6 +4,7 @@
 #include "toolkit/entrydialog.h"
 
 #include "toolkit/announcing.h"
+#include "toolkit/entryfield.h"
 #include "toolkit/events.h"
 #include "toolkit/form.h"
 #include "toolkit/qtwidget.h"
@@ -210,7 +211,7 @@ EntryDialog::EntryDialog(Form &owner, const std::string &title, const std::vecto
         label->setText(QString::fromStdString(fields[i].label));
         // A screen reader names the field by its label.
         label->setAccessibleName(speakable(fields[i].spokenLabel));
-        auto *field = new QLineEdit(w.dialog);
+        auto *field = new EntryField(w.dialog);
         field->setAccessibleName(speakable(fields[i].spokenLabel));
         w.descriptions.push_back(fields[i].description);
         w.spokenNames.push_back(fields[i].spokenName);

@@ -512,7 +512,17 @@ def example_question(speech):
         lambda: subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True),
         lambda h: bool(h.strip()),
     )
-    speech.step("Ctrl+G", key("ctrl+g"), lambda h: words("Diameter in m") in words(h))
+    # The dialog opens on the diameter Set before, 30, selected: Orca reads
+    # the field itself, its whole text, not the first figure of it.
+    heard = speech.step("Ctrl+G", key("ctrl+g"), lambda h: words("Diameter in m text") in words(h))
+    read = heard.split("Diameter in m text")[-1]
+    check(
+        "the Set dialog opens on Diameter holding 30: Orca reads '30 selected', never '3 selected'",
+        words("Diameter in m text") in words(heard)
+        and words(read).startswith(words("30 selected"))
+        and re.search(r"(?<![\d.])3\s+selected", heard) is None,
+        heard,
+    )
     speech.step("clear Diameter, Tab", lambda: (key("ctrl+a", "BackSpace")(), key("Tab")()),
                 lambda h: words("Frequency in GHz") in words(h))
     speech.step("type 12, Tab", lambda: (typed("12", PACE_MS)(), key("Tab")()),

@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 
 namespace setdialog
@@ -24,6 +25,36 @@ namespace setdialog
 
 namespace
 {
+// As Orca 43 walks a text's attributes: a run at the start, then one from
+// the end of each (a run that ends where it starts, from the next offset).
+QString attributeRuns(QAccessibleInterface *field)
+{
+    QAccessibleTextInterface *text = field->textInterface();
+    QStringList runs;
+    for (int offset = 0; offset < text->characterCount();) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        runs << text->text(std::max(start, offset), end);
+        offset = std::max(end, offset + 1);
+    }
+    return runs.join(QLatin1Char('|'));
+}
+
+// As a screen reader finds a character on the screen (to show it, or to
+// click it): the character a point a quarter into its box falls on.
+QString charactersAtTheirBoxes(QAccessibleInterface *field)
+{
+    QAccessibleTextInterface *text = field->textInterface();
+    QString found;
+    for (int offset = 0; offset < text->characterCount(); ++offset) {
+        const QRect box = text->characterRect(offset);
+        const int at = text->offsetAtPoint(QPoint(box.left() + box.width() / 4, box.center().y()));
+        found += text->text(at, at + 1);
+    }
+    return found;
+}
+
 // What the dialog's labels show: each as plain text, and all of its text.
 void readLabels(QWidget *dialog, Seen &seen)
 {
@@ -95,6 +126,8 @@ Seen enter(const QStringList &entry)
             seen.messages
                 << dialog->findChild<QLabel *>(QStringLiteral("message%1").arg(i))->text();
             seen.named << QAccessible::queryAccessibleInterface(field(i))->text(QAccessible::Name);
+            seen.runs << attributeRuns(QAccessible::queryAccessibleInterface(field(i)));
+            seen.pointed << charactersAtTheirBoxes(QAccessible::queryAccessibleInterface(field(i)));
         }
         seen.note = dialog->findChild<QLabel *>(QStringLiteral("note"))->text();
         seen.preview = dialog->findChild<QLabel *>(QStringLiteral("preview"))->text();

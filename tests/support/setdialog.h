@@ -37,6 +37,12 @@ struct Seen {
     QStringList richText; // labels that would read markup
     QStringList cutOff;   // texts that do not fit their label
     QStringList named;    // the fields' accessible names
+    // Each field's text as a screen reader gathers it, by runs of the same
+    // attributes from the start: the runs' texts, "|" between.
+    QStringList runs;
+    // Each field's text as a screen reader finds it on the screen: the
+    // character at a point a quarter into each character's box.
+    QStringList pointed;
 };
 
 // An entry: the texts typed into some fields, the others left empty.
