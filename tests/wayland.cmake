@@ -50,10 +50,8 @@ foreach(letter a b c d e f g h)
 endforeach()
 # Whole tests left out, each with its reason.
 string(CONCAT wayland_skipped_tst_dialogzoom
-    "every case opens the file or the print dialog, whose line edits crash Qt 6.4's Wayland "
-    "plugin with no seat, and measures them against a screen of 1366 x 768; on a Weston of "
-    "that size with a seat it passes, but no window takes the seat's keyboard, which that run "
-    "requires as its proof of a seat")
+    "it measures the file and print dialogs against a screen of 1366 x 768, which "
+    "tst_dialogzoom_wayland_laptop gives it on a Weston with a seat")
 string(CONCAT wayland_skipped_tst_fuzz
     "it resizes the window in the same moment as it restores it from maximised, before Weston "
     "agrees; Weston ends a client whose size contradicts the state it holds (no user can do it)")
@@ -123,4 +121,12 @@ add_test(NAME tst_zoom_wayland_small_screen
                  zoomInStopsAtTheScreensEdge)
 get_test_property(tst_zoom_wayland ENVIRONMENT environment)
 set_tests_properties(tst_zoom_wayland_small_screen PROPERTIES ENVIRONMENT "${environment}"
+                     TIMEOUT 600 LABELS wayland)
+# The file and print dialogs at every zoom, on a laptop's screen, with the
+# seat their line edits ask for.
+add_test(NAME tst_dialogzoom_wayland_laptop
+         COMMAND bash ${weston_wrapper} --seat --size 1366x768 $<TARGET_FILE:tst_dialogzoom>)
+get_test_property(tst_dialogzoom ENVIRONMENT environment)
+list(TRANSFORM environment REPLACE "^QT_QPA_PLATFORM=.*" "QT_QPA_PLATFORM=wayland")
+set_tests_properties(tst_dialogzoom_wayland_laptop PROPERTIES ENVIRONMENT "${environment}"
                      TIMEOUT 600 LABELS wayland)

@@ -186,10 +186,15 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
         status=1
     fi
     # With a seat, its keyboard must have come to a window of the test, not
-    # only to Weston's shell, the one client shown the shell's interface.
-    shell=$(grep -m1 '"weston_desktop_shell"' "$runtime/weston.log" | grep -o 'client 0x[0-9a-f]*')
-    if ((status == 0 && seat)) && ! grep '\] client 0x[0-9a-f]* ev wl_keyboard@[0-9]*\.enter(' \
-        "$runtime/weston.log" | grep -vq "${shell:-no shell} "; then
+    # only to Weston's shell, the one client that binds the shell's interface
+    # (every client is told of it, the test too, and may be told first).
+    shell=$(grep -m1 'rq wl_registry@[0-9]*\.bind([0-9]*, "weston_desktop_shell"' \
+        "$runtime/weston.log" | grep -o 'client 0x[0-9a-f]*')
+    # Counted whole: a grep -q that stops at the first line would end the
+    # grep feeding it early, which pipefail takes for a failure.
+    entered=$(grep '\] client 0x[0-9a-f]* ev wl_keyboard@[0-9]*\.enter(' "$runtime/weston.log" |
+        grep -vc "${shell:-no shell} ")
+    if ((status == 0 && seat && ${entered:-0} == 0)); then
         echo "no window of $1 ever had the keyboard of Weston's seat"
         status=1
     fi
