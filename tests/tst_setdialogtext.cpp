@@ -18,6 +18,18 @@ namespace
 {
 using Module1::Tovrin;
 using namespace setdialog;
+
+// Something typed into every field, each refused.
+QStringList everyFieldWrong()
+{
+    return entryOf({{Diameter, "0.05 m"},
+                    {Frequency, "ten"},
+                    {Gain, "99 dB"},
+                    {Beamwidth3dB, "200°"},
+                    {Beamwidth10dB, "-1"},
+                    {Range, "3 mi"},
+                    {Efficiency, "200"}});
+}
 } // namespace
 
 class SetDialogTextTest : public QObject
@@ -63,13 +75,7 @@ private slots:
         QTest::newRow("long but fine") << entryOf({{Diameter, "1.000000000000000000000000000000"},
                                                    {Frequency, "\u00a010\u00a0"},
                                                    {Efficiency, "55"}});
-        QTest::newRow("every field wrong") << entryOf({{Diameter, "0.05 m"},
-                                                       {Frequency, "ten"},
-                                                       {Gain, "99 dB"},
-                                                       {Beamwidth3dB, "200°"},
-                                                       {Beamwidth10dB, "-1"},
-                                                       {Range, "3 mi"},
-                                                       {Efficiency, "200"}});
+        QTest::newRow("every field wrong") << everyFieldWrong();
     }
     // The dialog keeps its size on the screen, shows every text in full and
     // reads no markup, whatever is typed; what was typed stays as typed.
@@ -93,13 +99,7 @@ private slots:
         QTest::newRow("a number") << entryOf({{Diameter, "30"}});
         QTest::newRow("numbers and units")
             << entryOf({{Diameter, "1,5 m"}, {Frequency, "10 GHz"}, {Efficiency, "55 %"}});
-        QTest::newRow("every field") << entryOf({{Diameter, "0.05 m"},
-                                                 {Frequency, "ten"},
-                                                 {Gain, "99 dB"},
-                                                 {Beamwidth3dB, "200°"},
-                                                 {Beamwidth10dB, "-1"},
-                                                 {Range, "3 mi"},
-                                                 {Efficiency, "200"}});
+        QTest::newRow("every field") << everyFieldWrong();
     }
     // A screen reader gathers a field's text by runs of the same
     // attributes, and reads those runs: each field's text is one run, so
