@@ -43,15 +43,7 @@ check "with no window manager, Ctrl++ near the corner keeps the window on the sc
     poll_until 5 client_on_screen
 end_program
 
-# openbox with its own settings, no session manager; it is running once it
-# names itself on the root window.
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_running()
-{
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
-}
-poll_until 20 wm_running || fatal "openbox did not start: $(tail -3 "$work/openbox.log")"
+start_openbox
 trap 'kill "$wm_pid" 2>/dev/null; stop_own_weston; cleanup' EXIT
 
 # The client area and the frame round it as the window manager has it:

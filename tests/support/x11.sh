@@ -141,6 +141,20 @@ start_program()
     launch_program "$@" || fatal "$launch_failure"
 }
 
+# start_openbox: the window manager openbox on $DISPLAY, with its own
+# settings and no session manager, as $wm_pid; it is running once it names
+# itself on the root window. The caller ends it.
+start_openbox()
+{
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    poll_until 20 wm_running || fatal "openbox did not start: $(tail -3 "$work/openbox.log")"
+}
+wm_running()
+{
+    [[ $(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null) == *'window id'* ]]
+}
+
 # end_program: ends the program launch_program started.
 end_program()
 {
