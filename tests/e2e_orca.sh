@@ -14,9 +14,9 @@
 # nor touched.
 #
 # usage: e2e_orca.sh <path of dravicon> <build directory>
-# Needs: Xvfb, xdotool, xdpyinfo (x11-utils), dbus-daemon and dbus-send,
-# at-spi2-core, orca, speech-dispatcher, and Debian's python3 with gi and the
-# Atspi typelib.
+# Needs: Xvfb, xdotool, xdpyinfo and xprop (x11-utils), openbox, dbus-daemon
+# and dbus-send, at-spi2-core, orca, speech-dispatcher, and Debian's python3
+# with gi and the Atspi typelib.
 set -uo pipefail
 
 program=${1:?usage: e2e_orca.sh <dravicon> <build directory>}
@@ -24,7 +24,8 @@ program=${1:?usage: e2e_orca.sh <dravicon> <build directory>}
 support=$(dirname "${BASH_SOURCE[0]}")/support
 source "$support/x11.sh"
 source "$support/a11ybus.sh"
-begin_e2e e2e_orca Xvfb xdotool xdpyinfo dbus-daemon dbus-send orca speech-dispatcher
+begin_e2e e2e_orca Xvfb xdotool xdpyinfo xprop openbox dbus-daemon dbus-send orca \
+    speech-dispatcher
 python=/usr/bin/python3
 "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' 2>/dev/null ||
     fatal "no AT-SPI bindings for $python (python3-gi, gir1.2-atspi-2.0)"
@@ -43,7 +44,7 @@ fi
 
 # Ended on exit, each by its own id: Orca, speech-dispatcher, and the bus's
 # process group with what it started on demand.
-bus_pid='' speech_pid='' orca_pid=''
+bus_pid='' speech_pid='' orca_pid='' wm_pid=''
 stop()
 {
     local pid
@@ -56,7 +57,7 @@ stop()
 finish()
 {
     end_program
-    stop "$orca_pid" "$speech_pid"
+    stop "$orca_pid" "$wm_pid" "$speech_pid"
     # To look into a failure: Orca's debug log, speech-dispatcher's logs and
     # the speech file are kept where E2E_ORCA_KEEP names.
     [[ -n ${E2E_ORCA_KEEP:-} ]] && cp -r "$work/." "$E2E_ORCA_KEEP/"
@@ -126,8 +127,32 @@ start_program
 "$python" "$support/orca_heard.py" "$app_pid" "$window" "$spoken" "$work/heard.txt" "$program"
 failures=$((failures + $?))
 
+# The example question once more, as on a desktop: a window manager gives
+# the window the keyboard back as the Set dialog closes, and Orca then
+# speaks of the window too. The answer must be heard all the same, and not
+# be cut off: Orca stops speech in the middle only where its log says
+# "Interrupting presentation", which must not come after the answer went out.
+end_program
+start_openbox
+start_program
+"$python" "$support/orca_heard.py" "$app_pid" "$window" "$spoken" "$work/heard-wm.txt" "$program" \
+    --window-manager
+failures=$((failures + $?))
+end_program
+stop "$orca_pid" "$wm_pid"
+orca_pid='' wm_pid=''
+answer_uninterrupted()
+{
+    awk '/SPEECH OUTPUT: .Diameter [0-9]/ { answer = NR } /Interrupting presentation/ { cut = NR }
+        END { exit !(answer && cut < answer) }' "$work/orca-debug.txt"
+}
+check "under a window manager, Orca's log shows the answer went out and nothing cut it off" \
+    answer_uninterrupted
+
 echo "     what Orca said, step by step:"
 sed 's/^/     /' "$work/heard.txt"
+echo "     under a window manager:"
+sed 's/^/     /' "$work/heard-wm.txt"
 
 ((failures == 0)) || {
     echo "$failures check(s) failed"

@@ -5,7 +5,7 @@
 """What a blind user hears from Orca while working the nomogram.
 
 usage: orca_heard.py <pid of dravicon> <its window> <file the speech goes to> <log to write>
-                     <path of dravicon>
+                     <path of dravicon> [--window-manager]
 
 Run by tests/e2e_orca.sh once Orca runs, speaking into a file, and the
 program shows its window. Each step presses keys (or
@@ -14,7 +14,9 @@ checks the words it said. The readings a step must make Orca say are read
 from the slider's accessible description over AT-SPI, as a screen reader
 reads it afresh, not worked out here. Prints a line per check, "ok   ..." or
 "FAIL ...", writes each step and what was heard to the log, and ends with the
-number of checks that failed as its status.
+number of checks that failed as its status. With --window-manager, the window
+is under one that gives it the keyboard, and only the example question is
+asked.
 """
 
 import json
@@ -193,6 +195,10 @@ def main():
     if not check("both sliders are found", upper is not None and lower is not None):
         return 1
     speech = Speech(speech_path)
+    if sys.argv[6:] == ["--window-manager"]:
+        answer_under_a_window_manager(speech)
+        log.close()
+        return failures
 
     # The window as it takes the focus: a window ("frame") with its title,
     # and in it the page as a panel, not as a frame of its own, which a
@@ -531,6 +537,37 @@ def example_question(speech):
     check("typing 40: no refusal is said for the 4", "cannot show" not in heard, heard)
     heard = speech.step("Enter", key("Return"), lambda h: spoken_form(wanted) in spoken_form(h))
     check(f"Enter takes the Set and Orca says {wanted!r}", spoken_form(wanted) in spoken_form(heard), heard)
+
+
+def answer_under_a_window_manager(speech):
+    """The example question with the keys the issue's person pressed, on a
+    window that a window manager gives the keyboard, and gives it back as
+    the dialog closes: Orca then says the window's name as well as the
+    answer."""
+    answer = own_answer("--gain", "40", "--frequency", "12")
+    wanted = f"Diameter {answer['diameter_m']} m"
+    title = subprocess.run(["xdotool", "getwindowname", window], capture_output=True,
+                           text=True).stdout.strip()
+    active = lambda: subprocess.run(["xdotool", "getactivewindow"], capture_output=True,
+                                    text=True).stdout.strip() == window
+    deadline = time.monotonic() + SPOKEN_WITHIN
+    while not active() and time.monotonic() < deadline:
+        time.sleep(0.1)
+    if not check("under a window manager, the window has the keyboard as it shows", active()):
+        return
+    # What Orca says of the window as it shows is not this test's: let it end.
+    speech.step("the window shows", lambda: None, lambda h: True)
+    speech.step("Ctrl+G", key("ctrl+g"), lambda h: words("Diameter in m text") in words(h))
+    speech.step("Tab", key("Tab"), lambda h: words("Frequency in GHz") in words(h))
+    speech.step("type 12, Tab", lambda: (typed("12", PACE_MS)(), key("Tab")()),
+                lambda h: words("Gain in dBi") in words(h))
+    speech.step("type 40 at a person's pace", typed("40", PACE_MS), lambda h: "0" in h)
+    def both(h):
+        return spoken_form(wanted) in spoken_form(h) and spoken_form(f"{title} frame") in spoken_form(h)
+
+    heard = speech.step("Enter", key("Return"), both)
+    check(f"under a window manager, Enter: Orca says {wanted!r}, and the window's name as it "
+          "has the keyboard again", both(heard), heard)
 
 
 def own_answer(*options):
