@@ -100,8 +100,7 @@ Form::Form(const Style &style)
     m_widget->setWindowTitle(QString::fromStdString(style.caption));
     // A window made at a zoom (--zoom) takes the largest step up to it that
     // fits the screen, before any control is placed.
-    while (m_percent != ActualSize && zoomStepOut(m_percent) && !fitsAt(m_percent))
-        m_percent = zoomStepOut(m_percent);
+    m_percent = largestStepThatFits(m_percent);
     zoomPopupText(zoom());
     const PixelRect area = windowPlace(m_area, zoom());
     m_widget->setGeometry(area.left, area.top, area.width, area.height);
@@ -140,10 +139,7 @@ void Form::Show()
     // only now; what does not fit with it steps down, as Zoom In would not
     // have offered it.
     whenFramed(m_widget, [this] {
-        int percent = m_percent;
-        while (percent != ActualSize && zoomStepOut(percent) && !fitsAt(percent))
-            percent = zoomStepOut(percent);
-        setZoom(percent);
+        setZoom(largestStepThatFits(m_percent));
         keepOnScreen();
     });
 }
@@ -217,6 +213,13 @@ bool Form::fitsAt(int percent) const
     const QSize size(area.width + frame.width(), area.height + frame.height());
     const QSize room = screen->availableGeometry().size();
     return size.width() <= room.width() && size.height() <= room.height();
+}
+
+int Form::largestStepThatFits(int percent) const
+{
+    while (percent != ActualSize && zoomStepOut(percent) && !fitsAt(percent))
+        percent = zoomStepOut(percent);
+    return percent;
 }
 
 void Form::setFocusOrder(std::initializer_list<const Control *> controls)

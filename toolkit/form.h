@@ -65,6 +65,10 @@ private:
     // Moves the window, frame and all, back within its screen's available
     // area where it runs off it.
     void keepOnScreen();
+    // The largest step up to percent at which the window, with the frame it
+    // has now, fits its screen's available area, going no lower than 100 %
+    // from above it.
+    int largestStepThatFits(int percent) const;
 
     FormWidget *m_widget;
     TwipRect m_area;
