@@ -197,7 +197,8 @@ std::optional<PictureFileDialog::Choice> PictureFileDialog::ask(const std::strin
     m_dialog->fitZoom();
     if (m_dialog->exec() != QDialog::Accepted || m_dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    const Filter &filter = filterOf(m_dialog->selectedNameFilter());
+    // Copied: GCC 14 warns of a reference returned for a temporary argument.
+    const Filter filter = filterOf(m_dialog->selectedNameFilter());
     return Choice{m_dialog->selectedFiles().constFirst().toStdString(),
                   filter.pngRatio > 0 ? filter.pngRatio : 2};
 }

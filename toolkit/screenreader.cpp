@@ -73,7 +73,10 @@ NoticeLabel *noticeOf(QWidget *window)
         bar->hide();
         bar->addWidget(new NoticeLabel(bar));
     }
-    return bar->findChild<NoticeLabel *>();
+    // NoticeLabel has no meta-object of its own: found as the QLabel it is,
+    // the bar's one label.
+    return static_cast<NoticeLabel *>(
+        bar->findChild<QLabel *>(QString(), Qt::FindDirectChildrenOnly));
 }
 } // namespace
 
