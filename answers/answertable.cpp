@@ -7,7 +7,7 @@
 #include "answers/csvreader.h"
 #include "answers/status.h"
 #include "answers/sweep.h"
-#include "nomogram/decimalmark.h"
+#include "toolkit/decimalmark.h"
 #include "nomogram/typedtext.h"
 #include "toolkit/complaint.h"
 
@@ -60,7 +60,7 @@ bool withoutEmptyTail(std::vector<std::string> &cells, std::size_t columns)
 std::string ambiguousComma(const std::string &typed, Quantity quantity)
 {
     if (std::count(typed.begin(), typed.end(), ',') != 1 ||
-        typed.find_first_of(".:") != std::string::npos || !localeWritesDecimalComma())
+        typed.find_first_of(".:") != std::string::npos || toolkit::localeDecimalMark() != ",")
         return {};
     std::string problem;
     if (!readWritten(typed, quantity, problem, {true, nullptr}))

@@ -3,7 +3,6 @@
 
 #include "nomogram/setentry.h"
 
-#include "nomogram/decimalmark.h"
 #include "nomogram/readingtext.h"
 #include "nomogram/solver.h"
 #include "nomogram/typedtext.h"
@@ -63,13 +62,12 @@ std::string fieldDescription(Quantity quantity)
     return description + ".";
 }
 
-CheckedEntry checkEntry(const TypedEntry &typed, int currentLower)
+CheckedEntry checkEntry(const TypedEntry &typed, int currentLower, bool decimalComma)
 {
     CheckedEntry c;
     Asked asked;
     bool readable = true;
-    // Typed by a person whose numbers have a decimal comma, "1,2" is 1.2.
-    const ReadingRules rules{localeWritesDecimalComma(), nullptr};
+    const ReadingRules rules{decimalComma, nullptr};
     for (int i = 0; i < QuantityCount; ++i) {
         const auto q = Quantity(i);
         const TypedValue read = readTyped(typed[std::size_t(i)], q, rules);

@@ -35,8 +35,9 @@ struct CheckedEntry {
 };
 
 // currentLower is where the lower slider stands: it stays there when it
-// cannot reach the dish.
-CheckedEntry checkEntry(const TypedEntry &typed, int currentLower);
+// cannot reach the dish. Where the person writes a decimal comma (the mark
+// of their locale, which the window asks of the toolkit), "1,2" is 1.2.
+CheckedEntry checkEntry(const TypedEntry &typed, int currentLower, bool decimalComma);
 
 // What a field takes, for its accessible description.
 std::string fieldDescription(Quantity quantity);

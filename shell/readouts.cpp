@@ -8,6 +8,7 @@
 #include "nomogram/setentry.h"
 #include "shell/tovrin.h"
 #include "shell/zoomcommands.h"
+#include "toolkit/decimalmark.h"
 #include "toolkit/entrydialog.h"
 #include "toolkit/msgbox.h"
 #include "toolkit/pagepicture.h"
@@ -53,6 +54,12 @@ std::vector<toolkit::EntryDialog::Field> setFields()
                           info.spoken});
     }
     return fields;
+}
+
+// Typed by a person whose numbers have a decimal comma, "1,2" is 1.2.
+bool writesDecimalComma()
+{
+    return toolkit::localeDecimalMark() == ",";
 }
 
 std::string notSaved(const std::string &path, const std::string &reason)
@@ -115,13 +122,15 @@ void Readouts::setFromTwoQuantities()
         m_setDialog = std::make_unique<toolkit::EntryDialog>(
             w.form, "Set from two quantities", setFields(), PreviewLines,
             [&w](const std::vector<std::string> &typed) {
-                return verdictOf(checkEntry(typedEntry(typed), w.scrSCROLL2.Value()));
+                return verdictOf(
+                    checkEntry(typedEntry(typed), w.scrSCROLL2.Value(), writesDecimalComma()));
             });
     }
     const std::optional<std::vector<std::string>> typed = m_setDialog->ask();
     if (!typed)
         return;
-    const CheckedEntry c = checkEntry(typedEntry(*typed), w.scrSCROLL2.Value());
+    const CheckedEntry c =
+        checkEntry(typedEntry(*typed), w.scrSCROLL2.Value(), writesDecimalComma());
     if (!c.acceptable())
         return;
     w.scrSCROLL.setValue(c.set->upper);

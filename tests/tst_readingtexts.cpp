@@ -33,7 +33,7 @@ CheckedEntry check(const char *diameter, const char *frequency, const char *effi
     typed[int(Quantity::Diameter)] = diameter;
     typed[int(Quantity::Frequency)] = frequency;
     typed[int(Quantity::Efficiency)] = efficiency;
-    return checkEntry(typed, 16380);
+    return checkEntry(typed, 16380, false);
 }
 
 // The line of the copied text that starts with name, without its newline.
@@ -287,7 +287,7 @@ private slots:
             for (int i = 0; i < QuantityCount; ++i)
                 if (columnOf(Quantity(i)) == typed[k].toStdString())
                     entry[std::size_t(i)] = typed[k + 1].toStdString();
-        const CheckedEntry c = checkEntry(entry, 16380);
+        const CheckedEntry c = checkEntry(entry, 16380, false);
         QVERIFY(c.acceptable());
         const Described after = describe(c.set->upper, c.set->lower, c.set);
         const std::string copied = copiedText(after);

@@ -58,7 +58,7 @@ private slots:
         asking::TypedEntry entry;
         entry[std::size_t(asking::Quantity::Diameter)] = "1.2";
         entry[std::size_t(asking::Quantity::Frequency)] = typed.toStdString();
-        const asking::CheckedEntry checked = asking::checkEntry(entry, 16380);
+        const asking::CheckedEntry checked = asking::checkEntry(entry, 16380, false);
         QCOMPARE(QString::fromStdString(checked.messages[std::size_t(asking::Quantity::Frequency)]),
                  QStringLiteral("Frequency: ") + words);
 
