@@ -38,14 +38,9 @@ Reply replyTo(const AnswerAsked &asked, Naming naming)
     if (!solved.solution)
         return {{},
                 solved.refused ? nameOf(*solved.refused) + ": " + solved.refusal : solved.refusal};
-    const Solution &a = *solved.solution;
-    const SetEntry entry{a.first,          *knowns.knowns[std::size_t(a.first)],
-                         a.second,         *knowns.knowns[std::size_t(a.second)],
-                         a.diameter,       a.frequency,
-                         knowns.efficiency};
     // Where the lower slider cannot reach the dish it stays where start-up
     // put it, as after a Set in the window; the text does not depend on it.
-    const TakenSet set{entry, a.upper, a.lower.value_or(StartUpValue), a.lower.has_value()};
+    const TakenSet set = takenSet(knowns, *solved.solution, StartUpValue);
     return {describe(set.upper, set.lower, set), {}};
 }
 

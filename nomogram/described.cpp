@@ -6,12 +6,23 @@
 namespace Module1
 {
 
+TakenSet takenSet(const asking::Asked &asked, const asking::Solution &a, int currentLower)
+{
+    const SetEntry entry{a.first,         *asked.knowns[std::size_t(a.first)],
+                         a.second,        *asked.knowns[std::size_t(a.second)],
+                         a.diameter,      a.frequency,
+                         asked.efficiency};
+    const int lower = a.lower.value_or(currentLower);
+    return {entry,        a.upper,
+            lower,        a.lower.has_value(),
+            a.upperPlace, a.lower ? a.lowerPlace : double(lower)};
+}
+
 Described describe(int upper, int lower, const std::optional<TakenSet> &lastSet)
 {
-    Described d{readingsAt(upper, lower), std::nullopt};
     if (lastSet && lastSet->upper == upper && lastSet->lower == lower)
-        d.set = lastSet;
-    return d;
+        return {readingsAt(lastSet->upperPlace, lastSet->lowerPlace), lastSet};
+    return {readingsAt(upper, lower), std::nullopt};
 }
 
 } // namespace Module1

@@ -184,6 +184,27 @@ Decimal decimalOf(unsigned long long whole)
     return number;
 }
 
+Decimal roundedTo(const Decimal &number, int figures)
+{
+    const std::size_t kept = std::size_t(std::max(figures, 1));
+    if (number.digits.size() <= kept)
+        return number;
+    Decimal rounded = number;
+    rounded.exponent += long(number.digits.size() - kept);
+    rounded.digits.erase(kept);
+    if (number.digits[kept] >= '5') {
+        // Carry from the last digit kept; all nines become a one before them.
+        std::size_t k = kept;
+        while (k > 0 && rounded.digits[k - 1] == '9')
+            rounded.digits[--k] = '0';
+        if (k == 0)
+            rounded.digits.insert(0, 1, '1');
+        else
+            ++rounded.digits[k - 1];
+    }
+    return normalised(rounded);
+}
+
 std::string textOf(const Decimal &number)
 {
     if (number.digits.empty())

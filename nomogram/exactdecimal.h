@@ -32,6 +32,10 @@ Decimal operator-(const Decimal &a);
 int compare(const Decimal &a, const Decimal &b); // -1, 0 or 1
 Decimal decimalOf(unsigned long long whole);
 
+// The number to at most so many significant figures (at least 1), rounded
+// once, half away from zero: 9.59995 to four figures is 9.600.
+Decimal roundedTo(const Decimal &number, int figures);
+
 // The number written with a point where it has one, as a person writes it
 // ("2410", "0.25", "-3"); past twenty places either way of the point, with
 // an exponent, which readDecimal reads back ("1e-30").

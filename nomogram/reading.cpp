@@ -77,10 +77,10 @@ std::optional<double> Readings::gainAt(double efficiency) const
     if (!(efficiency >= EfficiencyLaw.low && efficiency <= EfficiencyLaw.high))
         return std::nullopt;
     const double panelX = Fixed.picPICE + EfficiencyLaw.x(efficiency);
-    return GainLaw.valueAt(panelX - PICDSlides.left(upper));
+    return GainLaw.valueAt(panelX - PICDSlides.leftAt(upper));
 }
 
-Readings readingsAt(int upper, int lower)
+Readings readingsAt(double upper, double lower)
 {
     Readings r{};
     r.upper = upper;
@@ -90,16 +90,17 @@ Readings readingsAt(int upper, int lower)
     // D·f; where 1 GHz stands on the fixed frequency scale, the diameter over
     // it squared is D²·f.
     const double oneMetre = Fixed.picPICA + UpperDiameterLaw.x(1);
-    r.diameterTimesFrequency = UpperFrequencyLaw.extendedValueAt(oneMetre - PICBSlides.left(upper));
+    r.diameterTimesFrequency =
+        UpperFrequencyLaw.extendedValueAt(oneMetre - PICBSlides.leftAt(upper));
     const double oneGHz = Fixed.picPICH + LowerFrequencyLaw.x(1);
-    const double d = LowerDiameterLaw.extendedValueAt(oneGHz - PICGSlides.left(lower));
+    const double d = LowerDiameterLaw.extendedValueAt(oneGHz - PICGSlides.leftAt(lower));
     r.diameterSquaredTimesFrequency = d * d;
 
-    const float beamwidthLeft = PICCSlides.left(upper);
+    const double beamwidthLeft = PICCSlides.leftAt(upper);
     r.beamwidth3dB = BeamwidthLaw.valueAt(Fixed.lblCursor1 - beamwidthLeft);
     r.beamwidth10dB = BeamwidthLaw.valueAt(Fixed.lblCursor2 - beamwidthLeft);
     r.gainAt100 = r.gainAt(100);
-    r.farFieldRange = RangeLaw.valueAt(Fixed.lblCursor3 - PICFSlides.left(lower));
+    r.farFieldRange = RangeLaw.valueAt(Fixed.lblCursor3 - PICFSlides.leftAt(lower));
     return r;
 }
 
@@ -174,28 +175,28 @@ std::optional<int> lowerValueForRange(double range)
     return nearestValue(lowerPlaceForRange(range));
 }
 
-double upperFrequencyUnder(double diameter, int upper)
+double upperFrequencyUnder(double diameter, double upper)
 {
     return UpperFrequencyLaw.extendedValueAt(Fixed.picPICA + UpperDiameterLaw.x(diameter) -
-                                             PICBSlides.left(upper));
+                                             PICBSlides.leftAt(upper));
 }
 
-double upperDiameterOver(double frequency, int upper)
+double upperDiameterOver(double frequency, double upper)
 {
-    return UpperDiameterLaw.extendedValueAt(PICBSlides.left(upper) +
+    return UpperDiameterLaw.extendedValueAt(PICBSlides.leftAt(upper) +
                                             UpperFrequencyLaw.x(frequency) - Fixed.picPICA);
 }
 
-double lowerFrequencyUnder(double diameter, int lower)
+double lowerFrequencyUnder(double diameter, double lower)
 {
-    return LowerFrequencyLaw.extendedValueAt(PICGSlides.left(lower) + LowerDiameterLaw.x(diameter) -
-                                             Fixed.picPICH);
+    return LowerFrequencyLaw.extendedValueAt(PICGSlides.leftAt(lower) +
+                                             LowerDiameterLaw.x(diameter) - Fixed.picPICH);
 }
 
-double lowerDiameterOver(double frequency, int lower)
+double lowerDiameterOver(double frequency, double lower)
 {
     return LowerDiameterLaw.extendedValueAt(Fixed.picPICH + LowerFrequencyLaw.x(frequency) -
-                                            PICGSlides.left(lower));
+                                            PICGSlides.leftAt(lower));
 }
 
 } // namespace Module1

@@ -54,7 +54,12 @@ struct SliderLaw {
     double divisor;
     double offset;
 
-    float left(int value) const { return float(double(value) / divisor - offset); }
+    float left(int value) const { return float(leftAt(value)); }
+    // The Left at a place of the slider, a value or a place between two
+    // values, in double precision. At a value it is the very Left the
+    // strip is handed: every value's Left is a sixteenth of a twip, which
+    // single precision holds.
+    double leftAt(double place) const { return place / divisor - offset; }
     // The slider value that would put the strip at this Left, not rounded.
     double valueFor(double left) const { return (left + offset) * divisor; }
 };
@@ -82,11 +87,11 @@ constexpr int SliderMax = 32767;
 // Where both sliders stand when the window opens.
 constexpr int StartUpValue = 16380;
 
-// What the window shows at these slider values. A reading whose place lies
+// What the window shows at these slider places. A reading whose place lies
 // beyond its scale's drawn part is empty.
 struct Readings {
-    int upper;
-    int lower;
+    double upper;                         // the places read at: slider values, or after a Set the
+    double lower;                         // places between them that the quantities asked define
     double diameterTimesFrequency;        // m·GHz, f under D on the upper nomogram
     std::optional<double> beamwidth3dB;   // degrees, under lblCursor1's left edge
     std::optional<double> beamwidth10dB;  // degrees, under lblCursor2's left edge
@@ -99,7 +104,10 @@ struct Readings {
     std::optional<double> gainAt(double efficiency) const;
 };
 
-Readings readingsAt(int upper, int lower);
+// At the sliders' values, as the window shows them; or, after a Set, at the
+// exact places its quantities define, which the window shows rounded to the
+// nearest values.
+Readings readingsAt(double upper, double lower);
 
 // The slider value, rounded to the nearest whole one, that brings frequency
 // under diameter on the upper nomogram, or diameter over frequency on the
@@ -124,12 +132,12 @@ double upperPlaceForGain(double gain, double efficiency);
 double upperPlaceForBeamwidth(double beamwidth, Mark mark);
 double lowerPlaceForRange(double range);
 
-// What stands against what with the sliders at these values, read through
+// What stands against what with the sliders at these places, read through
 // the laws beyond the drawn parts too: the frequency under a diameter and the
 // diameter over a frequency, on the upper and on the lower nomogram.
-double upperFrequencyUnder(double diameter, int upper);
-double upperDiameterOver(double frequency, int upper);
-double lowerFrequencyUnder(double diameter, int lower);
-double lowerDiameterOver(double frequency, int lower);
+double upperFrequencyUnder(double diameter, double upper);
+double upperDiameterOver(double frequency, double upper);
+double lowerFrequencyUnder(double diameter, double lower);
+double lowerDiameterOver(double frequency, double lower);
 
 } // namespace Module1

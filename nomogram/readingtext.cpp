@@ -3,6 +3,8 @@
 
 #include "nomogram/readingtext.h"
 
+#include "nomogram/exactdecimal.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -149,25 +151,60 @@ std::string quantityInText(Quantity quantity, double efficiency)
     return name;
 }
 
+namespace
+{
+std::optional<std::string> fourFigures(const std::optional<double> &value)
+{
+    return value ? std::optional<std::string>(significant(*value, 4)) : std::nullopt;
+}
+
+// A Set's D·f or D²·f: the product of its diameter and frequency as their
+// shortest decimals write them, exact, to four figures rounded once. Read
+// off the scales at the Set's places it differs by a hair of a twip, which
+// can still tip the last figure.
+std::string productText(std::initializer_list<double> factors)
+{
+    asking::Decimal product = asking::decimalOf(1);
+    for (const double factor : factors) {
+        asking::Decimal decimal;
+        asking::readDecimal(shortest(factor), decimal);
+        product = product * decimal;
+    }
+    const asking::Decimal rounded = asking::roundedTo(product, 4);
+    if (rounded.digits.empty())
+        return significant(0.0, 4);
+    // As significant writes it: four figures, trailing zeros kept.
+    const std::string digits = rounded.digits + std::string(4 - rounded.digits.size(), '0');
+    const long lead = rounded.exponent + long(rounded.digits.size()) - 1;
+    return placeDigits(digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(lead));
+}
+} // namespace
+
 std::vector<ReadingLine> readingLines(const Described &d)
 {
-    const Readings &r = d.window;
+    const Readings &r = d.readings;
     std::vector<ReadingLine> lines;
-    const auto add = [&lines](std::string name, std::string key, const std::optional<double> &value,
-                              std::string unit, std::string remark = {}) {
-        lines.push_back({std::move(name), std::move(key),
-                         value ? std::optional<std::string>(significant(*value, 4)) : std::nullopt,
-                         std::move(unit), std::move(remark)});
+    const auto addText = [&lines](std::string name, std::string key,
+                                  std::optional<std::string> number, std::string unit,
+                                  std::string remark = {}) {
+        lines.push_back({std::move(name), std::move(key), std::move(number), std::move(unit),
+                         std::move(remark)});
     };
-    const auto addQuantity = [&add](Quantity q, const std::optional<double> &value,
-                                    std::string remark = {}) {
-        add(infoOf(q).name, keyOf(q), value, asking::baseUnitOf(q), std::move(remark));
+    const auto add = [&addText](std::string name, std::string key,
+                                const std::optional<double> &value, std::string unit) {
+        addText(std::move(name), std::move(key), fourFigures(value), std::move(unit));
     };
-    if (d.set) {
-        addQuantity(Quantity::Diameter, d.set->entry.diameter);
-        addQuantity(Quantity::Frequency, d.set->entry.frequency);
+    const auto addQuantity = [&add](Quantity q, const std::optional<double> &value) {
+        add(infoOf(q).name, keyOf(q), value, asking::baseUnitOf(q));
+    };
+    const SetEntry *e = d.set ? &d.set->entry : nullptr;
+    if (e) {
+        addQuantity(Quantity::Diameter, e->diameter);
+        addQuantity(Quantity::Frequency, e->frequency);
     }
-    add("D\u00b7f", "d_f_m_GHz", r.diameterTimesFrequency, "m\u00b7GHz");
+    addText("D\u00b7f", "d_f_m_GHz",
+            e ? productText({e->diameter, e->frequency}) : fourFigures(r.diameterTimesFrequency),
+            "m\u00b7GHz");
     addQuantity(Quantity::Beamwidth3dB, r.beamwidth3dB);
     addQuantity(Quantity::Beamwidth10dB, r.beamwidth10dB);
     add("Gain at 100 %", "gain_at_100_percent_dBi", r.gainAt100,
@@ -178,17 +215,14 @@ std::vector<ReadingLine> readingLines(const Described &d)
             r.gainAt(efficiency), asking::baseUnitOf(Quantity::Gain));
         lines.back().inText = efficiency != 100;
     }
-    if (d.set && !d.set->lowerReached) {
-        // The lower nomogram shows another dish: the entry's own D²·f, and
-        // no range, since none can be read for it.
-        const SetEntry &e = d.set->entry;
-        add("D\u00b2\u00b7f", "d2_f_m2_GHz", e.diameter * e.diameter * e.frequency,
-            "m\u00b2\u00b7GHz", ", beyond the lower slider");
-        addQuantity(Quantity::Range, std::nullopt);
-    } else {
-        add("D\u00b2\u00b7f", "d2_f_m2_GHz", r.diameterSquaredTimesFrequency, "m\u00b2\u00b7GHz");
-        addQuantity(Quantity::Range, r.farFieldRange);
-    }
+    // Where the lower slider stayed behind, the lower nomogram shows another
+    // dish: the entry's D²·f is said to lie beyond it, and no range is read.
+    const bool lowerBehind = d.set && !d.set->lowerReached;
+    addText("D\u00b2\u00b7f", "d2_f_m2_GHz",
+            e ? productText({e->diameter, e->diameter, e->frequency})
+              : fourFigures(r.diameterSquaredTimesFrequency),
+            "m\u00b2\u00b7GHz", lowerBehind ? ", beyond the lower slider" : "");
+    addQuantity(Quantity::Range, lowerBehind ? std::nullopt : r.farFieldRange);
     return lines;
 }
 
@@ -256,8 +290,9 @@ std::vector<std::string> answerKeys()
     // The keys do not depend on the dish: any Set lists them.
     const SetEntry entry{Quantity::Diameter,       1, Quantity::Frequency, 1, 1, 1,
                          asking::DefaultEfficiency};
-    const Described any{readingsAt(StartUpValue, StartUpValue),
-                        TakenSet{entry, StartUpValue, StartUpValue, true}};
+    const Described any{
+        readingsAt(StartUpValue, StartUpValue),
+        TakenSet{entry, StartUpValue, StartUpValue, true, StartUpValue, StartUpValue}};
     std::vector<std::string> keys;
     for (const AnswerField &field : answerFields(any))
         keys.push_back(field.key);

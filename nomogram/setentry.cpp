@@ -16,7 +16,7 @@ namespace
 {
 std::optional<double> readingOf(Quantity q, const Described &d)
 {
-    const Readings &r = d.window;
+    const Readings &r = d.readings;
     switch (q) {
     case Quantity::Diameter:
         return d.set->entry.diameter;
@@ -84,12 +84,7 @@ CheckedEntry checkEntry(const TypedEntry &typed, int currentLower, bool decimalC
     if (readable) {
         const Solved solved = solve(asked);
         if (solved.solution) {
-            const Solution &a = *solved.solution;
-            const SetEntry entry{a.first,         *asked.knowns[std::size_t(a.first)],
-                                 a.second,        *asked.knowns[std::size_t(a.second)],
-                                 a.diameter,      a.frequency,
-                                 asked.efficiency};
-            c.set = TakenSet{entry, a.upper, a.lower.value_or(currentLower), a.lower.has_value()};
+            c.set = takenSet(asked, *solved.solution, currentLower);
             described = describe(c.set->upper, c.set->lower, c.set);
             c.preview = copiedText(*described);
         } else {

@@ -97,7 +97,7 @@ void readsBack(Quantity q, double value, const Readings &r, double efficiency, C
 // The diameter whose frequency stands under it on the upper nomogram and
 // over it on the lower one. Both frequencies go as a power of the diameter
 // (their scales are logarithmic), so two readings of each fix where they meet.
-double alignedDiameter(int upper, int lower)
+double alignedDiameter(double upper, double lower)
 {
     const double u0 = std::log10(upperFrequencyUnder(1, upper));
     const double u1 = std::log10(upperFrequencyUnder(10, upper));
@@ -114,45 +114,83 @@ double upperPlace(Quantity q, double value, double efficiency)
                                                                      : Mark::Beamwidth10dB);
 }
 
-// The dish two knowns give, or every way it fails to be shown.
-Trial attempt(Quantity a, double va, Quantity b, double vb, double efficiency)
+// Where the sliders stand for two knowns, and the diameter and the
+// frequency the window then shows: those given, and the others read
+// against the slider a known sets. On the sliders' values, a place a known
+// defines is rounded to the nearest value within the slider's travel and a
+// place beyond is a failure, and the lower slider is empty where it cannot
+// reach the dish; otherwise every place is the exact one.
+struct Placed {
+    double upper = 0;
+    std::optional<double> lower;
+    double d = 0;
+    double f = 0;
+};
+Placed place(Quantity a, double va, Quantity b, double vb, double efficiency, bool onValues,
+             Failures &failures)
 {
-    Trial trial;
-    Failures &failures = trial.failures;
-    std::optional<double> d, f;
-    std::optional<int> upper, lower;
+    const auto onUpper = [&](double at) {
+        return onValues ? withinTravel(at, Check::UpperTravel, failures) : at;
+    };
+    const auto onLower = [&](double at) {
+        return onValues ? withinTravel(at, Check::LowerTravel, failures) : at;
+    };
+    const auto lowerFor = [onValues](double d, double f) -> std::optional<double> {
+        if (!onValues)
+            return lowerPlaceFor(d, f);
+        const std::optional<int> value = lowerValueFor(d, f);
+        return value ? std::optional<double>(*value) : std::nullopt;
+    };
+    std::optional<double> d, f, upper, lower;
     for (const auto &[q, v] : {std::pair{a, va}, std::pair{b, vb}}) {
         if (q == Quantity::Diameter)
             d = v;
         else if (q == Quantity::Frequency)
             f = v;
         else if (q == Quantity::Range)
-            lower = withinTravel(lowerPlaceForRange(v), Check::LowerTravel, failures);
+            lower = onLower(lowerPlaceForRange(v));
         else
-            upper = withinTravel(upperPlace(q, v, efficiency), Check::UpperTravel, failures);
+            upper = onUpper(upperPlace(q, v, efficiency));
     }
     if (d && f) {
-        upper = withinTravel(upperPlaceFor(*d, *f), Check::UpperTravel, failures);
-        lower = lowerValueFor(*d, *f);
+        upper = onUpper(upperPlaceFor(*d, *f));
+        lower = lowerFor(*d, *f);
     } else if (upper && (d || f)) {
         d = d ? d : upperDiameterOver(*f, *upper);
         f = f ? f : upperFrequencyUnder(*d, *upper);
-        lower = lowerValueFor(*d, *f);
+        lower = lowerFor(*d, *f);
     } else if (lower && (d || f)) {
         d = d ? d : lowerDiameterOver(*f, *lower);
         f = f ? f : lowerFrequencyUnder(*d, *lower);
-        upper = withinTravel(upperPlaceFor(*d, *f), Check::UpperTravel, failures);
+        upper = onUpper(upperPlaceFor(*d, *f));
     } else {
         d = alignedDiameter(*upper, *lower);
         f = upperFrequencyUnder(*d, *upper);
     }
-    onScale(UpperDiameterLaw, *d, Check::DiameterScale, failures);
-    onScale(UpperFrequencyLaw, *f, Check::FrequencyScale, failures);
-    const Readings shown = readingsAt(*upper, lower.value_or(StartUpValue));
-    readsBack(a, va, shown, efficiency, Check::FirstRead, failures);
-    readsBack(b, vb, shown, efficiency, Check::SecondRead, failures);
-    if (!failures)
-        trial.solution = Solution{a, b, *upper, lower, *d, *f};
+    return {*upper, lower, *d, *f};
+}
+
+// The dish two knowns give, or every way it fails to be shown. Whether it
+// is shown is a matter of the sliders' values, where the window stands.
+Trial attempt(Quantity a, double va, Quantity b, double vb, double efficiency)
+{
+    Trial trial;
+    Failures &failures = trial.failures;
+    const Placed shown = place(a, va, b, vb, efficiency, true, failures);
+    onScale(UpperDiameterLaw, shown.d, Check::DiameterScale, failures);
+    onScale(UpperFrequencyLaw, shown.f, Check::FrequencyScale, failures);
+    const Readings r = readingsAt(shown.upper, shown.lower.value_or(StartUpValue));
+    readsBack(a, va, r, efficiency, Check::FirstRead, failures);
+    readsBack(b, vb, r, efficiency, Check::SecondRead, failures);
+    if (failures)
+        return trial;
+    Failures none = 0;
+    const Placed exact = place(a, va, b, vb, efficiency, false, none);
+    std::optional<int> lower;
+    if (shown.lower)
+        lower = int(*shown.lower);
+    trial.solution =
+        Solution{a, b, int(shown.upper), lower, exact.d, exact.f, exact.upper, *exact.lower};
     return trial;
 }
 

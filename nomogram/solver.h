@@ -40,14 +40,19 @@ struct Asked {
     }
 };
 
-// The dish two knowns fix, as the window shows it.
+// The dish two knowns fix. The sliders are set to whole values, the nearest
+// to the places the knowns define; the dish is read at those places
+// themselves, so that its diameter and frequency are the knowns' own and
+// not those of a slider's step.
 struct Solution {
     Quantity first; // what it came from, in the dialog's order
     Quantity second;
     int upper;
     std::optional<int> lower; // empty: the lower slider cannot reach the dish
-    double diameter;          // m, as the window shows it
+    double diameter;          // m, at the places the knowns define
     double frequency;         // GHz
+    double upperPlace;        // the upper slider's place, between two values
+    double lowerPlace;        // the lower one's, where it reaches the dish
 };
 
 struct Solved {

@@ -81,9 +81,14 @@ Readouts::Readouts(Tovrin &w) : m_window(w)
         if (law)
             toolkit::showTextUnderPointer(*strip, [law](double x) { return pointerText(*law, x); });
     }
-    w.scrSCROLL.setReadout([](int value) { return upperSliderText(readingsAt(value, SliderMin)); });
-    w.scrSCROLL2.setReadout(
-        [](int value) { return lowerSliderText(readingsAt(SliderMin, value)); });
+    // A slider's readings are its value's, but while the last Set stands
+    // they are the Set's, as every other text gives them.
+    w.scrSCROLL.setReadout([this, &w](int value) {
+        return upperSliderText(describe(value, w.scrSCROLL2.Value(), m_lastSet).readings);
+    });
+    w.scrSCROLL2.setReadout([this, &w](int value) {
+        return lowerSliderText(describe(w.scrSCROLL.Value(), value, m_lastSet).readings);
+    });
     std::vector<toolkit::PageCommand> commands{
         {"Copy readings", toolkit::StandardKey::Copy, "", [this] { copyReadings(); }},
         {"Set from two quantities...", toolkit::StandardKey::None, "Ctrl+G",

@@ -32,8 +32,8 @@ run()  # run <argument...>: the program without a display; $work/out, $work/err,
 run --diameter 90cm --frequency 12GHz
 printf '%s\n' 'Set from: diameter 0.9 m and frequency 12 GHz' 'Diameter: 0.9000 m' \
     'Frequency: 12.00 GHz' 'D·f: 10.80 m·GHz' '3 dB beamwidth: 1.984 deg' \
-    '10 dB beamwidth: 3.694 deg' 'Gain at 100 %: 41.15 dBi' 'Gain at 55 %: 38.55 dBi' \
-    'D²·f: 9.719 m²·GHz' 'Far-field range: 68.73 m' >"$work/expected"
+    '10 dB beamwidth: 3.695 deg' 'Gain at 100 %: 41.15 dBi' 'Gain at 55 %: 38.55 dBi' \
+    'D²·f: 9.720 m²·GHz' 'Far-field range: 68.73 m' >"$work/expected"
 check "90 cm at 12 GHz: status 0, the readings" \
     test "$status" = 0 -- cmp -s "$work/out" "$work/expected" -- test ! -s "$work/err"
 

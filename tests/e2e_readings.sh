@@ -86,7 +86,7 @@ check "the copied readings then name the entry" copied "$work/entry.txt"
 check "Ctrl+G takes 30 m, 10 GHz, 60 %" set_entry 30 10 '' '' '' '' 60
 printf '%s\n' 'Set from: diameter 30 m and frequency 10 GHz' 'Diameter: 30.00 m' \
     'Frequency: 10.00 GHz' 'D·f: 300.0 m·GHz' \
-    '3 dB beamwidth: 0.07144 deg' '10 dB beamwidth: 0.1330 deg' 'Gain at 100 %: 70.02 dBi' \
+    '3 dB beamwidth: 0.07143 deg' '10 dB beamwidth: 0.1330 deg' 'Gain at 100 %: 70.02 dBi' \
     'Gain at 60 %: 67.80 dBi' 'D²·f: 9000 m²·GHz, beyond the lower slider' \
     'Far-field range: beyond the scale' >"$work/beyond.txt"
 check "past the lower slider's reach, its own readings are not copied" copied "$work/beyond.txt"

@@ -213,11 +213,11 @@ check "an empty file is refused: it names no quantity" \
 
 # --- The README's table example, digit for digit, as a reader pipes it.
 readme_rows='diameter,frequency,beamwidth_3dB_deg,gain_at_efficiency_dBi,far_field_range_m
-1.2,1,17.85,19.47,10.18
-1.2,2.4,7.440,27.07,24.44
-1.2,5.8,3.079,34.73,59.05
+1.2,1,17.86,19.47,10.18
+1.2,2.4,7.441,27.07,24.44
+1.2,5.8,3.079,34.74,59.06
 1.2,12,1.488,41.05,122.2
-1.2,24,0.7440,47.07,244.4'
+1.2,24,0.7441,47.07,244.4'
 run --diameter 1.2 --frequency 1,2.4,5.8,12,24 --csv
 check "the README's table example, its five columns exactly" \
     test "$(cut -d, -f1,2,8,11,13 "$work/out")" = "$readme_rows"

@@ -160,6 +160,34 @@ private slots:
         QCOMPARE(form(y * x), product);
     }
 
+    void rounded_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("figures");
+        QTest::addColumn<QByteArray>("rounded");
+        QTest::newRow("down") << QByteArray("9.5994") << 4 << QByteArray("9599e-3");
+        QTest::newRow("up, a tie away from zero")
+            << QByteArray("9.5995") << 4 << QByteArray("96e-1");
+        QTest::newRow("up past a tie") << QByteArray("1.234500001") << 4 << QByteArray("1235e-3");
+        QTest::newRow("carried to a new figure") << QByteArray("99.996") << 4 << QByteArray("1e2");
+        QTest::newRow("negative, away from zero")
+            << QByteArray("-0.00012345") << 4 << QByteArray("-1235e-7");
+        QTest::newRow("as many figures as asked")
+            << QByteArray("23.04") << 4 << QByteArray("2304e-2");
+        QTest::newRow("fewer, unchanged") << QByteArray("8") << 4 << QByteArray("8e0");
+        QTest::newRow("whole tens") << QByteArray("123456") << 2 << QByteArray("12e4");
+        QTest::newRow("zero") << QByteArray("0") << 4 << QByteArray("0");
+    }
+    void rounded()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, figures);
+        QFETCH(QByteArray, rounded);
+        Decimal number;
+        QVERIFY(readWhole(text, number));
+        QCOMPARE(form(asking::roundedTo(number, figures)), rounded);
+    }
+
     void negated_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -117,6 +117,38 @@ private slots:
         QCOMPARE(double(w.lblCursor3.Left()), Module1::Fixed.lblCursor3);
     }
 
+    // At every value of a slider the model reads its strips at the very
+    // Left the window puts them at in single precision, so that readings
+    // at a value are the window's and a place between values is read by
+    // the same laws.
+    void readsAtTheWindowsLefts()
+    {
+        Module1::Tovrin &w = Module1::tovrin();
+        struct Sliding {
+            toolkit::HScrollBar &slider;
+            const toolkit::PictureBox &strip;
+            const Module1::SliderLaw &law;
+        };
+        const Sliding sliding[] = {{w.scrSCROLL, w.picPICB, Module1::PICBSlides},
+                                   {w.scrSCROLL, w.picPICC, Module1::PICCSlides},
+                                   {w.scrSCROLL, w.picPICD, Module1::PICDSlides},
+                                   {w.scrSCROLL2, w.picPICF, Module1::PICFSlides},
+                                   {w.scrSCROLL2, w.picPICG, Module1::PICGSlides}};
+        for (int value = Module1::SliderMin; value <= Module1::SliderMax; ++value) {
+            w.scrSCROLL.setValue(value);
+            w.scrSCROLL2.setValue(value);
+            for (const Sliding &s : sliding)
+                if (double(s.strip.Left()) != s.law.leftAt(value))
+                    QFAIL(qPrintable(QStringLiteral("%1 at %2: Left %3, read at %4")
+                                         .arg(QString::fromStdString(s.strip.Name()))
+                                         .arg(value)
+                                         .arg(double(s.strip.Left()), 0, 'g', 17)
+                                         .arg(s.law.leftAt(value), 0, 'g', 17)));
+        }
+        w.scrSCROLL.setValue(Module1::StartUpValue);
+        w.scrSCROLL2.setValue(Module1::StartUpValue);
+    }
+
     void readingsAreThePhysics_data()
     {
         QTest::addColumn<int>("upper");

@@ -212,7 +212,7 @@ private slots:
         QFETCH(int, lower);
         QFETCH(bool, described);
         const SetEntry entry{Quantity::Diameter, 1, Quantity::Frequency, 10, 1, 10, 70};
-        const TakenSet set{entry, 20000, 12000, false};
+        const TakenSet set{entry, 20000, 12000, false, 20000, 12000};
         const Described d = describe(upper, lower, set);
         QCOMPARE(d.set.has_value(), described);
         const std::string text = copiedText(d);

@@ -6,6 +6,8 @@
 #include "support/testsupport.h"
 #include "toolkit/qtaccess.h"
 
+#include <QAccessible>
+#include <QProcess>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -16,12 +18,30 @@
 // number the entry gives it, and the preview of the readings; on Enter the
 // sliders where the entry puts them, through their ordinary Value writes,
 // nothing drawn again, with the entry among the copied readings, its values
-// written back exactly, until a slider is moved.
+// written back exactly, until a slider is moved. An entry is read where it
+// puts the sliders exactly, in the window and on the command line alike.
 
 namespace
 {
 using Module1::Tovrin;
 using namespace setdialog;
+
+// What the program writes on standard output, run with these arguments.
+QString outputOf(const QStringList &arguments)
+{
+    QProcess program;
+    program.start(QStringLiteral(DRAVICON_PROGRAM), arguments);
+    if (!program.waitForFinished(60000) || program.exitCode() != 0)
+        return QStringLiteral("(failed)");
+    return QString::fromUtf8(program.readAllStandardOutput());
+}
+
+// A slider's readings as a screen reader is given them.
+QString readoutOf(const toolkit::HScrollBar &slider)
+{
+    return QAccessible::queryAccessibleInterface(toolkit::qtScrollBar(slider))
+        ->text(QAccessible::Value);
+}
 } // namespace
 
 class SetEntriesTest : public QObject
@@ -121,6 +141,111 @@ private slots:
         toolkit::qtScrollBar(w.scrSCROLL)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QVERIFY(!copied().contains(QStringLiteral("Set from")));
         QVERIFY(boxes.texts.isEmpty());
+    }
+
+    // Entries whose D·f or D²·f falls on a rounding edge between two steps
+    // of a slider: 2.4 m at 4 GHz puts the upper slider at 13348.66, whose
+    // nearest step reads D·f as 9.599. Every output gives the readings at
+    // the place itself, the products those of the numbers typed; the
+    // figures below are the scales' laws read there.
+    void productsOnARoundingEdge_data()
+    {
+        QTest::addColumn<QString>("diameter");  // typed, in m
+        QTest::addColumn<QString>("frequency"); // in GHz
+        QTest::addColumn<QString>("readings");  // copied, after the line "Set from"
+        QTest::addColumn<QString>("upperReadout");
+        QTest::addColumn<QString>("lowerReadout");
+        const QString edgeOfDf = QStringLiteral(
+            "3 dB beamwidth 2.23 deg, 10 dB beamwidth 4.16 deg, gain at 100 % 40.1 dBi");
+        QTest::newRow("2.4 m at 4 GHz: D·f 9.600, not 9.599")
+            << "2.4"
+            << "4"
+            << "Diameter: 2.400 m\nFrequency: 4.000 GHz\nD·f: 9.600 m·GHz\n"
+               "3 dB beamwidth: 2.232 deg\n10 dB beamwidth: 4.157 deg\n"
+               "Gain at 100 %: 40.13 dBi\nGain at 55 %: 37.53 dBi\nD²·f: 23.04 m²·GHz\n"
+               "Far-field range: 162.9 m\n"
+            << edgeOfDf << "Far field range 163 m";
+        QTest::newRow("1.2 m at 8 GHz: D·f 9.600, range 81.46")
+            << "1.2"
+            << "8"
+            << "Diameter: 1.200 m\nFrequency: 8.000 GHz\nD·f: 9.600 m·GHz\n"
+               "3 dB beamwidth: 2.232 deg\n10 dB beamwidth: 4.157 deg\n"
+               "Gain at 100 %: 40.13 dBi\nGain at 55 %: 37.53 dBi\nD²·f: 11.52 m²·GHz\n"
+               "Far-field range: 81.46 m\n"
+            << edgeOfDf << "Far field range 81.5 m";
+        QTest::newRow("3 m at 3.2 GHz: D·f 9.600, range 203.7")
+            << "3"
+            << "3.2"
+            << "Diameter: 3.000 m\nFrequency: 3.200 GHz\nD·f: 9.600 m·GHz\n"
+               "3 dB beamwidth: 2.232 deg\n10 dB beamwidth: 4.157 deg\n"
+               "Gain at 100 %: 40.13 dBi\nGain at 55 %: 37.53 dBi\nD²·f: 28.80 m²·GHz\n"
+               "Far-field range: 203.7 m\n"
+            << edgeOfDf << "Far field range 204 m";
+        QTest::newRow("2 m at 2 GHz: D²·f 8.000, not 8.001")
+            << "2"
+            << "2"
+            << "Diameter: 2.000 m\nFrequency: 2.000 GHz\nD·f: 4.000 m·GHz\n"
+               "3 dB beamwidth: 5.357 deg\n10 dB beamwidth: 9.976 deg\n"
+               "Gain at 100 %: 32.52 dBi\nGain at 55 %: 29.92 dBi\nD²·f: 8.000 m²·GHz\n"
+               "Far-field range: 56.57 m\n"
+            << "3 dB beamwidth 5.36 deg, 10 dB beamwidth 9.98 deg, gain at 100 % 32.5 dBi"
+            << "Far field range 56.6 m";
+        QTest::newRow("1 m at 12 GHz: the readouts' third figures")
+            << "1"
+            << "12"
+            << "Diameter: 1.000 m\nFrequency: 12.00 GHz\nD·f: 12.00 m·GHz\n"
+               "3 dB beamwidth: 1.786 deg\n10 dB beamwidth: 3.325 deg\n"
+               "Gain at 100 %: 42.06 dBi\nGain at 55 %: 39.47 dBi\nD²·f: 12.00 m²·GHz\n"
+               "Far-field range: 84.86 m\n"
+            << "3 dB beamwidth 1.79 deg, 10 dB beamwidth 3.33 deg, gain at 100 % 42.1 dBi"
+            << "Far field range 84.9 m";
+    }
+    void productsOnARoundingEdge()
+    {
+        QFETCH(QString, diameter);
+        QFETCH(QString, frequency);
+        QFETCH(QString, readings);
+        QFETCH(QString, upperReadout);
+        QFETCH(QString, lowerReadout);
+        Tovrin &w = Module1::tovrin();
+        const QString text = QStringLiteral("Set from: diameter %1 m and frequency %2 GHz\n")
+                                 .arg(diameter, frequency) +
+                             readings;
+        const Seen seen =
+            enter(entryOf({{Diameter, qPrintable(diameter)}, {Frequency, qPrintable(frequency)}}));
+        QCOMPARE(seen.preview, text);
+        QCOMPARE(copied(), text);
+        QCOMPARE(readoutOf(w.scrSCROLL), upperReadout);
+        QCOMPARE(readoutOf(w.scrSCROLL2), lowerReadout);
+
+        const QStringList asked{QStringLiteral("--diameter"), diameter,
+                                QStringLiteral("--frequency"), frequency};
+        QCOMPARE(outputOf(asked), text);
+        // The JSON's and the CSV's numbers are the text's, in its order.
+        QStringList numbers;
+        for (const QString &line : readings.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            numbers << line.section(QStringLiteral(": "), 1).section(QLatin1Char(' '), 0, 0);
+        QStringList json;
+        const QStringList jsonLines =
+            outputOf(QStringList{QStringLiteral("--json")} + asked).split(QLatin1Char('\n'));
+        for (const QString &line : jsonLines.mid(
+                 jsonLines.indexOf(QStringLiteral("  \"lower_slider_reached\": true,")) + 1))
+            if (line.startsWith(QStringLiteral("  \"")))
+                json << line.section(QStringLiteral(": "), 1).remove(QLatin1Char(','));
+        QCOMPARE(json, numbers);
+        const QStringList csv =
+            outputOf(QStringList{QStringLiteral("--csv")} + asked).split(QLatin1Char('\n'));
+        QCOMPARE(csv.size(), 3); // the header, the row and the end of the last line
+        const QStringList header = csv[0].split(QLatin1Char(','));
+        const QStringList row = csv[1].split(QLatin1Char(','));
+        const auto from = header.indexOf(QStringLiteral("diameter_m"));
+        QCOMPARE(row.mid(from, numbers.size()), numbers);
+
+        // Moved a step, the upper slider reads its own place, and no text
+        // is the entry's.
+        toolkit::qtScrollBar(w.scrSCROLL)->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QVERIFY(readoutOf(w.scrSCROLL) != upperReadout);
+        QVERIFY(!copied().contains(QStringLiteral("Set from")));
     }
 };
 
