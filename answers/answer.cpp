@@ -29,10 +29,7 @@ Reply replyTo(const AnswerAsked &asked, Naming naming)
             return {{}, takes + "; it was given none"};
         if (!read.value)
             return {{}, takes + "; " + read.problem};
-        if (q == Quantity::Efficiency)
-            knowns.efficiency = *read.value;
-        else
-            knowns.with(q, *read.value);
+        knowns.with(q, *read.value);
     }
     const Solved solved = solve(knowns);
     if (!solved.solution)

@@ -5,6 +5,8 @@
 
 #include "nomogram/typedtext.h"
 
+#include <algorithm>
+
 namespace answers
 {
 
@@ -24,7 +26,11 @@ std::optional<Quantity> quantityNamed(const std::string &name)
 {
     for (int i = 0; i < QuantityCount; ++i) {
         const QuantityInfo &info = infoOf(Quantity(i));
-        for (const char *known : {info.name, info.spoken, info.option, info.option + 2, info.key})
+        // A name is taken with its hyphens written as blanks too: "Far field range".
+        std::string blanks = info.name;
+        std::replace(blanks.begin(), blanks.end(), '-', ' ');
+        for (const char *known :
+             {info.name, blanks.c_str(), info.option, info.option + 2, info.key})
             if (sameIgnoringCase(name, known))
                 return Quantity(i);
     }

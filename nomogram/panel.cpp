@@ -3,6 +3,11 @@
 
 #include "nomogram/panel.h"
 
+#include "nomogram/quantities.h"
+#include "nomogram/readingtext.h"
+
+#include <cstring>
+
 namespace Module1
 {
 
@@ -52,6 +57,47 @@ Label::Style dateLabel()
 
 constexpr int SliderStep = 10;
 
+// A value at a scale's end as a description says it: "10,000".
+std::string spokenNumber(double value)
+{
+    std::string text = shortest(value);
+    const std::size_t point = std::min(text.find('.'), text.size());
+    for (std::size_t at = point; point >= 4 && at > 3; at -= 3)
+        text.insert(at - 3, ",");
+    return text;
+}
+
+// What a strip tells a screen reader, its scale's facts from the quantity
+// it measures and from its law: the quantity's full name (or, on a scale
+// two quantities share, the scale's own), the unit in words, the values at
+// its ends; then how it is read and what moves it. The words are given as
+// written; the toolkit makes them speakable.
+struct StripWords {
+    const char *nomogram;  // "Upper ", "Lower ", or "" for a quantity with one scale
+    const char *what;      // after the quantity's name: ", 2 D squared over lambda,"
+    bool endsAtSides;      // "100 at the left to 0.1 at the right", else "10 to 100"
+    const char *howToRead; // "Read the gain straight above the efficiency. "
+    const char *moves;     // "Moves with the upper slider." or "Fixed."
+};
+
+void describeStrip(PictureBox &strip, const StripWords &words)
+{
+    const ScaleLaw &law = *lawOfStrip(strip.Name().c_str());
+    const asking::QuantityInfo &info = asking::infoOf(law.measures);
+    const bool shared = std::strcmp(info.onScale, info.name) != 0;
+    const std::string quantity = shared ? info.onScale : asking::upperFirst(info.helpName);
+    const std::string name =
+        *words.nomogram ? words.nomogram + asking::lowerFirst(info.onScale) : info.onScale;
+    const bool rising = law.perUnit > 0;
+    const std::string left = spokenNumber(rising ? law.low : law.high);
+    const std::string right = spokenNumber(rising ? law.high : law.low);
+    const std::string ends = words.endsAtSides ? left + " at the left to " + right + " at the right"
+                                               : left + " to " + right;
+    strip.setAccessibleText(name + " scale", quantity + words.what + " in " + info.unitInWords +
+                                                 ", " + ends + ". " + words.howToRead +
+                                                 words.moves);
+}
+
 NomogramPanel *s_panel = nullptr;
 } // namespace
 
@@ -77,30 +123,18 @@ NomogramPanel::NomogramPanel(toolkit::Container &picPIC)
     // What a screen reader says: the strips are pictures to the toolkit, so
     // each tells its quantity, its range and whether a slider moves it, in
     // words: a speech engine spells out "²" and "/".
-    picPICD.setAccessibleText("Gain scale", "Gain in dBi, 0 at the left to 75 at the right. Read "
-                                            "the gain straight above the efficiency. Moves with "
-                                            "the upper slider.");
-    picPICE.setAccessibleText("Efficiency scale",
-                              "Aperture efficiency in percent, 10 to 100. Fixed.");
-    picPICA.setAccessibleText("Upper diameter scale", "Antenna diameter in metres, 100 at the left "
-                                                      "to 0.1 at the right. Fixed.");
-    picPICB.setAccessibleText("Upper frequency scale",
-                              "Frequency in GHz, 0.01 at the left to 100 at the right. Set the "
-                              "frequency under the diameter. Moves with the upper slider.");
-    picPICC.setAccessibleText("Beamwidth scale",
-                              "Beamwidth in degrees, 100 at the left to 0.03 at the right. Read "
-                              "the 3 dB and 10 dB beamwidths under their marks. Moves with the "
-                              "upper slider.");
-    picPICG.setAccessibleText(
-        "Lower diameter scale",
-        "Antenna diameter in metres, 100 at the left to 0.1 at the right. Set "
-        "the diameter over the frequency. Moves with the lower slider.");
-    picPICH.setAccessibleText("Lower frequency scale",
-                              "Frequency in GHz, 0.01 at the left to 100 at the right. Fixed.");
-    picPICF.setAccessibleText("Far field range scale",
-                              "Far field range, 2 D squared over lambda, in metres, 10,000 at "
-                              "the left to 1 at the right. Read the range under the range mark. "
-                              "Moves with the lower slider.");
+    const char *const upper = "Moves with the upper slider.";
+    const char *const lower = "Moves with the lower slider.";
+    describeStrip(picPICD, {"", "", true, "Read the gain straight above the efficiency. ", upper});
+    describeStrip(picPICE, {"", "", false, "", "Fixed."});
+    describeStrip(picPICA, {"Upper ", "", true, "", "Fixed."});
+    describeStrip(picPICB, {"Upper ", "", true, "Set the frequency under the diameter. ", upper});
+    describeStrip(picPICC,
+                  {"", "", true, "Read the 3 dB and 10 dB beamwidths under their marks. ", upper});
+    describeStrip(picPICG, {"Lower ", "", true, "Set the diameter over the frequency. ", lower});
+    describeStrip(picPICH, {"Lower ", "", true, "", "Fixed."});
+    describeStrip(picPICF, {"", ", 2 D squared over lambda,", true,
+                            "Read the range under the range mark. ", lower});
     scrSCROLL.setAccessibleText("Upper slider", "Slides the frequency, beamwidth and gain scales "
                                                 "against the diameter and efficiency scales.");
     scrSCROLL2.setAccessibleText("Lower slider", "Slides the lower diameter and far field range "

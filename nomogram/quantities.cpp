@@ -24,7 +24,7 @@ const std::vector<QuantityInfo> &infos()
         {Quantity::Diameter,
          "Diameter",
          "Diameter",
-         "Diameter",
+         "metres",
          "antenna diameter",
          "",
          "--diameter",
@@ -35,7 +35,7 @@ const std::vector<QuantityInfo> &infos()
         {Quantity::Frequency,
          "Frequency",
          "Frequency",
-         "Frequency",
+         "GHz",
          "frequency",
          "",
          "--frequency",
@@ -46,7 +46,7 @@ const std::vector<QuantityInfo> &infos()
         {Quantity::Gain,
          "Gain",
          "Gain",
-         "Gain",
+         "dBi",
          "gain",
          " at the efficiency",
          "--gain",
@@ -56,8 +56,8 @@ const std::vector<QuantityInfo> &infos()
          {{"dBi", "1"}}},
         {Quantity::Beamwidth3dB,
          "3 dB beamwidth",
-         "3 dB beamwidth",
          "Beamwidth",
+         "degrees",
          "3 dB beamwidth",
          "",
          "--beamwidth",
@@ -67,8 +67,8 @@ const std::vector<QuantityInfo> &infos()
          {{"deg", "1"}, {"\u00b0", "1"}}},
         {Quantity::Beamwidth10dB,
          "10 dB beamwidth",
-         "10 dB beamwidth",
          "Beamwidth",
+         "degrees",
          "10 dB beamwidth",
          "",
          "--beamwidth-10db",
@@ -78,8 +78,8 @@ const std::vector<QuantityInfo> &infos()
          {{"deg", "1"}, {"\u00b0", "1"}}},
         {Quantity::Range,
          "Far-field range",
-         "Far field range",
          "Far-field range",
+         "metres",
          "far-field range",
          "",
          "--range",
@@ -90,7 +90,7 @@ const std::vector<QuantityInfo> &infos()
         {Quantity::Efficiency,
          "Efficiency",
          "Efficiency",
-         "Efficiency",
+         "percent",
          "aperture efficiency",
          ", " + shortest(DefaultEfficiency) + " if not given",
          "--efficiency",
@@ -139,6 +139,30 @@ std::string unitList(Quantity quantity)
         list += units[i].symbol;
     }
     return list;
+}
+
+std::string lowerFirst(std::string text)
+{
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z')
+        text[0] = char(text[0] - 'A' + 'a');
+    return text;
+}
+
+std::string upperFirst(std::string text)
+{
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = char(text[0] - 'a' + 'A');
+    return text;
+}
+
+std::string gainAt(double efficiency)
+{
+    return lowerFirst(infoOf(Quantity::Gain).name) + " at " + shortest(efficiency) + " %";
+}
+
+std::string nameInText(Quantity quantity, double efficiency)
+{
+    return quantity == Quantity::Gain ? gainAt(efficiency) : lowerFirst(infoOf(quantity).name);
 }
 
 std::string echoOf(Quantity quantity, double value)

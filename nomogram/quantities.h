@@ -38,13 +38,13 @@ struct Unit {
 // differ on purpose they stand side by side here.
 struct QuantityInfo {
     Quantity quantity;
-    const char *name;      // as a field, a reading and a refusal name it: "Far-field range"
-    const char *spoken;    // in a slider's readout, which a screen reader speaks: no hyphen
-                           // to spell out, "Far field range"
-    const char *onScale;   // a value under the pointer on its scale: "Beamwidth", as the two
-                           // beamwidths share one
-    const char *helpName;  // in --help, before its units: "antenna diameter"
-    std::string helpNote;  // in --help, after its units: " at the efficiency"
+    const char *name;        // as a field, a reading, a readout and a refusal name it:
+                             // "Far-field range" (a screen reader is given it as words)
+    const char *onScale;     // a value under the pointer on its scale: "Beamwidth", as the two
+                             // beamwidths share one
+    const char *unitInWords; // its base unit as a scale's description says it: "metres"
+    const char *helpName;    // in --help, before its units: "antenna diameter"
+    std::string helpNote;    // in --help, after its units: " at the efficiency"
     const char *option;    // the command line's: "--beamwidth"; without the dashes, a file's column
     const char *valueName; // what --help calls its value: "B"
     const char *key;       // its JSON key, naming the base unit: "beamwidth_3dB_deg"
@@ -60,6 +60,16 @@ const Unit *unitNamed(Quantity quantity, const std::string &symbol);
 
 // "GHz, MHz, kHz or Hz"
 std::string unitList(Quantity quantity);
+
+// A name with its first letter made small, as it stands inside a sentence
+// ("far-field range"), or capital, as it begins one.
+std::string lowerFirst(std::string text);
+std::string upperFirst(std::string text);
+
+// The name a quantity goes by in a sentence: "far-field range", "gain at
+// 60 %" for the gain at an efficiency; gainAt names the gain at one.
+std::string nameInText(Quantity quantity, double efficiency);
+std::string gainAt(double efficiency);
 
 // "GHz"
 const char *baseUnitOf(Quantity quantity);

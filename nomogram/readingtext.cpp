@@ -47,10 +47,10 @@ std::string shortReading(const char *name, const std::optional<double> &value, c
            (value ? withUnit(significant(*value, figures), unit) : Beyond);
 }
 
-// A reading of the quantity as a slider's readout speaks it: three figures.
-std::string spokenReading(Quantity q, const std::optional<double> &value)
+// A reading of the quantity as a slider's readout gives it: three figures.
+std::string shortReading(Quantity q, const std::optional<double> &value)
 {
-    return shortReading(infoOf(q).spoken, value, asking::baseUnitOf(q), 3);
+    return shortReading(infoOf(q).name, value, asking::baseUnitOf(q), 3);
 }
 
 // The digits of a correctly rounded %e conversion, placed by its exponent.
@@ -131,24 +131,15 @@ std::string pointerText(const ScaleLaw &law, double x)
 
 std::string upperSliderText(const Readings &r)
 {
-    return spokenReading(Quantity::Beamwidth3dB, r.beamwidth3dB) + ", " +
-           spokenReading(Quantity::Beamwidth10dB, r.beamwidth10dB) + ", " +
-           shortReading("gain at 100 %", r.gainAt100, asking::baseUnitOf(Quantity::Gain), 3);
+    return shortReading(Quantity::Beamwidth3dB, r.beamwidth3dB) + ", " +
+           shortReading(Quantity::Beamwidth10dB, r.beamwidth10dB) + ", " +
+           shortReading(asking::gainAt(100).c_str(), r.gainAt100,
+                        asking::baseUnitOf(Quantity::Gain), 3);
 }
 
 std::string lowerSliderText(const Readings &r)
 {
-    return spokenReading(Quantity::Range, r.farFieldRange);
-}
-
-std::string quantityInText(Quantity quantity, double efficiency)
-{
-    if (quantity == Quantity::Gain)
-        return "gain at " + shortest(efficiency) + " %";
-    std::string name = infoOf(quantity).name;
-    if (name[0] >= 'A' && name[0] <= 'Z')
-        name[0] = char(name[0] - 'A' + 'a');
-    return name;
+    return shortReading(Quantity::Range, r.farFieldRange);
 }
 
 namespace
@@ -187,15 +178,16 @@ std::vector<ReadingLine> readingLines(const Described &d)
     const auto addText = [&lines](std::string name, std::string key,
                                   std::optional<std::string> number, std::string unit,
                                   std::string remark = {}) {
-        lines.push_back({std::move(name), std::move(key), std::move(number), std::move(unit),
-                         std::move(remark)});
+        lines.push_back({std::move(name), std::move(key), std::nullopt, std::move(number),
+                         std::move(unit), std::move(remark)});
     };
     const auto add = [&addText](std::string name, std::string key,
                                 const std::optional<double> &value, std::string unit) {
         addText(std::move(name), std::move(key), fourFigures(value), std::move(unit));
     };
-    const auto addQuantity = [&add](Quantity q, const std::optional<double> &value) {
+    const auto addQuantity = [&add, &lines](Quantity q, const std::optional<double> &value) {
         add(infoOf(q).name, keyOf(q), value, asking::baseUnitOf(q));
+        lines.back().quantity = q;
     };
     const SetEntry *e = d.set ? &d.set->entry : nullptr;
     if (e) {
@@ -207,12 +199,13 @@ std::vector<ReadingLine> readingLines(const Described &d)
             "m\u00b7GHz");
     addQuantity(Quantity::Beamwidth3dB, r.beamwidth3dB);
     addQuantity(Quantity::Beamwidth10dB, r.beamwidth10dB);
-    add("Gain at 100 %", "gain_at_100_percent_dBi", r.gainAt100,
+    add(asking::upperFirst(asking::gainAt(100)), "gain_at_100_percent_dBi", r.gainAt100,
         asking::baseUnitOf(Quantity::Gain));
     if (d.set) {
         const double efficiency = d.set->entry.efficiency;
-        add("Gain at " + shortest(efficiency) + " %", "gain_at_efficiency_dBi",
+        add(asking::upperFirst(asking::gainAt(efficiency)), "gain_at_efficiency_dBi",
             r.gainAt(efficiency), asking::baseUnitOf(Quantity::Gain));
+        lines.back().quantity = Quantity::Gain;
         lines.back().inText = efficiency != 100;
     }
     // Where the lower slider stayed behind, the lower nomogram shows another
@@ -231,9 +224,9 @@ std::string copiedText(const Described &d)
     std::string text;
     if (d.set) {
         const SetEntry &e = d.set->entry;
-        text += "Set from: " + quantityInText(e.first, e.efficiency) + " " +
+        text += "Set from: " + asking::nameInText(e.first, e.efficiency) + " " +
                 asking::echoOf(e.first, e.firstValue) + " and " +
-                quantityInText(e.second, e.efficiency) + " " +
+                asking::nameInText(e.second, e.efficiency) + " " +
                 asking::echoOf(e.second, e.secondValue) + "\n";
     }
     for (const ReadingLine &l : readingLines(d))
@@ -254,15 +247,11 @@ std::string setAnswerSpoken(const Described &d)
         found.push_back(name + " " + (line.number ? *line.number + " " + line.unit : Beyond));
     };
     for (const ReadingLine &line : readingLines(d)) {
-        for (int i = 0; i < asking::QuantityCount; ++i) {
-            const auto q = Quantity(i);
-            // Where the lower slider stayed behind, no range is read.
-            const bool unread = q == Quantity::Range && !d.set->lowerReached;
-            if (line.key == keyOf(q) && !typed(q) && !unread)
-                say(infoOf(q).spoken, line);
-        }
-        if (line.key == "gain_at_efficiency_dBi" && !typed(Quantity::Gain))
-            say("gain at " + shortest(e.efficiency) + " %", line);
+        const std::optional<Quantity> q = line.quantity;
+        // Where the lower slider stayed behind, no range is read.
+        if (!q || typed(*q) || (*q == Quantity::Range && !d.set->lowerReached))
+            continue;
+        say(*q == Quantity::Gain ? asking::gainAt(e.efficiency) : infoOf(*q).name, line);
     }
     std::string text;
     for (std::size_t i = 0; i < found.size(); ++i)

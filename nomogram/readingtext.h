@@ -47,7 +47,8 @@ std::string lowerSliderText(const Readings &r);
 struct ReadingLine {
     std::string name;
     std::string key;
-    std::optional<std::string> number; // four significant figures, C notation
+    std::optional<asking::Quantity> quantity; // what it reads, where one can be asked from it
+    std::optional<std::string> number;        // four significant figures, C notation
     std::string unit;
     std::string remark; // after the number and unit, in the text only
     bool inText = true; // false: in the JSON only, where every answer has the same keys
@@ -86,9 +87,6 @@ std::vector<std::string> answerKeys();
 // as a slider's readout is; where the lower slider could not follow, that.
 // d describes the window after the Set.
 std::string setAnswerSpoken(const Described &d);
-
-// The name a Set's quantity goes by in a sentence: "gain at 60 %".
-std::string quantityInText(asking::Quantity quantity, double efficiency);
 
 // The name a picture of the page is offered under, without its suffix: with
 // the diameter and frequency of the dish a Set entered while the text

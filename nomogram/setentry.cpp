@@ -74,10 +74,8 @@ CheckedEntry checkEntry(const TypedEntry &typed, int currentLower, bool decimalC
         if (!read.problem.empty()) {
             c.messages[std::size_t(i)] = std::string(infoOf(q).name) + ": " + read.problem;
             readable = false;
-        } else if (read.value && q == Quantity::Efficiency) {
-            asked.efficiency = *read.value;
         } else if (read.value) {
-            asked.knowns[std::size_t(i)] = read.value;
+            asked.with(q, *read.value);
         }
     }
     std::optional<Described> described;

@@ -196,14 +196,22 @@ Trial attempt(Quantity a, double va, Quantity b, double vb, double efficiency)
 
 std::string lowerName(Quantity q)
 {
-    std::string name = infoOf(q).name;
-    if (!name.empty() && name[0] >= 'A' && name[0] <= 'Z')
-        name[0] = char(name[0] - 'A' + 'a');
-    return name;
+    return lowerFirst(infoOf(q).name);
 }
 
-const char *const Choices =
-    "diameter, frequency, gain, 3 dB beamwidth, 10 dB beamwidth and far-field range";
+// "diameter, frequency, ... and far-field range": every quantity that can be
+// a known, in the dialog's order.
+std::string choices()
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < QuantityCount; ++i)
+        if (Quantity(i) != Quantity::Efficiency)
+            names.push_back(lowerName(Quantity(i)));
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " and " : ", ") + names[i];
+    return list;
+}
 
 double numberOf(const std::string &text)
 {
@@ -259,21 +267,21 @@ Solved solve(const Asked &asked)
 {
     std::vector<Quantity> given;
     for (std::size_t i = 0; i < asked.knowns.size(); ++i)
-        if (asked.knowns[i])
+        if (asked.knowns[i] && Quantity(i) != Quantity::Efficiency)
             given.push_back(Quantity(i));
     Solved s;
     if (given.empty()) {
-        s.refusal = std::string("Give two of ") + Choices + ".";
+        s.refusal = "Give two of " + choices() + ".";
         return s;
     }
     if (given.size() == 1) {
-        s.refusal = "Give one more of the " + std::string(Choices) + ": the " +
-                    lowerName(given[0]) + " alone does not fix a dish.";
+        s.refusal = "Give one more of the " + choices() + ": the " + lowerName(given[0]) +
+                    " alone does not fix a dish.";
         return s;
     }
     if (given.size() > 2) {
-        s.refusal = "Give only two of the " + std::string(Choices) + ": " +
-                    std::to_string(given.size()) + " are given.";
+        s.refusal = "Give only two of the " + choices() + ": " + std::to_string(given.size()) +
+                    " are given.";
         return s;
     }
     const Quantity a = given[0], b = given[1];

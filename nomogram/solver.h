@@ -28,14 +28,18 @@
 namespace asking
 {
 
-// The knowns in their base units; the efficiency counts for the gain only.
+// The knowns in their base units; the efficiency counts for the gain only,
+// and is no known: it is held apart, given or not.
 struct Asked {
-    std::array<std::optional<double>, 6> knowns; // by Quantity, Diameter to Range
+    std::array<std::optional<double>, QuantityCount> knowns; // by Quantity; never the efficiency
     double efficiency = DefaultEfficiency;
 
     Asked &with(Quantity quantity, double value)
     {
-        knowns[std::size_t(quantity)] = value;
+        if (quantity == Quantity::Efficiency)
+            efficiency = value;
+        else
+            knowns[std::size_t(quantity)] = value;
         return *this;
     }
 };

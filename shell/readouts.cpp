@@ -47,11 +47,10 @@ std::vector<toolkit::EntryDialog::Field> setFields()
 {
     std::vector<toolkit::EntryDialog::Field> fields;
     for (int i = 0; i < QuantityCount; ++i) {
-        const QuantityInfo &info = infoOf(Quantity(i));
+        const std::string name = infoOf(Quantity(i)).name;
         const std::string unit = baseUnitOf(Quantity(i));
-        fields.push_back({std::string(info.name) + " (" + unit + ")",
-                          std::string(info.spoken) + " in " + unit, fieldDescription(Quantity(i)),
-                          info.spoken});
+        fields.push_back(
+            {name + " (" + unit + ")", name + " in " + unit, fieldDescription(Quantity(i)), name});
     }
     return fields;
 }

@@ -253,6 +253,61 @@ private slots:
         }
     }
 
+    // What a screen reader is given for each strip, word for word: its
+    // quantity, unit and range as its scale draws them, how to read it and
+    // what moves it.
+    void stripsSayTheirScales_data()
+    {
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("picPICD") << "picPICD"
+                                 << "Gain scale"
+                                 << "Gain in dBi, 0 at the left to 75 at the right. Read the gain "
+                                    "straight above the efficiency. Moves with the upper slider.";
+        QTest::newRow("picPICE") << "picPICE"
+                                 << "Efficiency scale"
+                                 << "Aperture efficiency in percent, 10 to 100. Fixed.";
+        QTest::newRow("picPICA") << "picPICA"
+                                 << "Upper diameter scale"
+                                 << "Antenna diameter in metres, 100 at the left to 0.1 at the "
+                                    "right. Fixed.";
+        QTest::newRow("picPICB") << "picPICB"
+                                 << "Upper frequency scale"
+                                 << "Frequency in GHz, 0.01 at the left to 100 at the right. Set "
+                                    "the frequency under the diameter. Moves with the upper "
+                                    "slider.";
+        QTest::newRow("picPICC") << "picPICC"
+                                 << "Beamwidth scale"
+                                 << "Beamwidth in degrees, 100 at the left to 0.03 at the right. "
+                                    "Read the 3 dB and 10 dB beamwidths under their marks. Moves "
+                                    "with the upper slider.";
+        QTest::newRow("picPICG") << "picPICG"
+                                 << "Lower diameter scale"
+                                 << "Antenna diameter in metres, 100 at the left to 0.1 at the "
+                                    "right. Set the diameter over the frequency. Moves with the "
+                                    "lower slider.";
+        QTest::newRow("picPICH") << "picPICH"
+                                 << "Lower frequency scale"
+                                 << "Frequency in GHz, 0.01 at the left to 100 at the right. "
+                                    "Fixed.";
+        QTest::newRow("picPICF") << "picPICF"
+                                 << "Far field range scale"
+                                 << "Far field range, 2 D squared over lambda, in metres, 10,000 "
+                                    "at the left to 1 at the right. Read the range under the "
+                                    "range mark. Moves with the lower slider.";
+    }
+    void stripsSayTheirScales()
+    {
+        QFETCH(QString, strip);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        Control *box = byName(Module1::tovrin(), strip);
+        QVERIFY(box);
+        QCOMPARE(nameOf(*box), name);
+        QCOMPARE(descriptionOf(*box), description);
+    }
+
     void buttonsShowThePageTheyName_data()
     {
         QTest::addColumn<QString>("before"); // buttons clicked first

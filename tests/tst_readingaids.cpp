@@ -135,8 +135,8 @@ private slots:
         QTest::newRow("upper at 1000") << true << 1000
                                        << "3 dB beamwidth beyond the scale, 10 dB beamwidth "
                                           "0.0489 deg, gain at 100 % beyond the scale";
-        QTest::newRow("lower at start-up") << false << 16380 << "Far field range 103 m";
-        QTest::newRow("lower at 0") << false << 0 << "Far field range beyond the scale";
+        QTest::newRow("lower at start-up") << false << 16380 << "Far-field range 103 m";
+        QTest::newRow("lower at 0") << false << 0 << "Far-field range beyond the scale";
     }
     // A step by the user shows the readings by the thumb, and a screen
     // reader is told the same; a drag shows them while the thumb is held.

@@ -268,7 +268,7 @@ private slots:
         QTest::newRow("the diameter for 40 dBi at 12 GHz")
             << QByteArrayList{"gain", "40", "frequency", "12"}
             << "Diameter {Diameter}, 3 dB beamwidth {3 dB beamwidth}, 10 dB beamwidth "
-               "{10 dB beamwidth}, Far field range {Far-field range}.";
+               "{10 dB beamwidth}, Far-field range {Far-field range}.";
         QTest::newRow("a dish beyond the lower slider")
             << QByteArrayList{"diameter", "30", "frequency", "10"}
             << "3 dB beamwidth {3 dB beamwidth}, 10 dB beamwidth {10 dB beamwidth}, gain at 55 % "

@@ -164,7 +164,7 @@ private slots:
                "3 dB beamwidth: 2.232 deg\n10 dB beamwidth: 4.157 deg\n"
                "Gain at 100 %: 40.13 dBi\nGain at 55 %: 37.53 dBi\nD²·f: 23.04 m²·GHz\n"
                "Far-field range: 162.9 m\n"
-            << edgeOfDf << "Far field range 163 m";
+            << edgeOfDf << "Far-field range 163 m";
         QTest::newRow("1.2 m at 8 GHz: D·f 9.600, range 81.46")
             << "1.2"
             << "8"
@@ -172,7 +172,7 @@ private slots:
                "3 dB beamwidth: 2.232 deg\n10 dB beamwidth: 4.157 deg\n"
                "Gain at 100 %: 40.13 dBi\nGain at 55 %: 37.53 dBi\nD²·f: 11.52 m²·GHz\n"
                "Far-field range: 81.46 m\n"
-            << edgeOfDf << "Far field range 81.5 m";
+            << edgeOfDf << "Far-field range 81.5 m";
         QTest::newRow("3 m at 3.2 GHz: D·f 9.600, range 203.7")
             << "3"
             << "3.2"
@@ -180,7 +180,7 @@ private slots:
                "3 dB beamwidth: 2.232 deg\n10 dB beamwidth: 4.157 deg\n"
                "Gain at 100 %: 40.13 dBi\nGain at 55 %: 37.53 dBi\nD²·f: 28.80 m²·GHz\n"
                "Far-field range: 203.7 m\n"
-            << edgeOfDf << "Far field range 204 m";
+            << edgeOfDf << "Far-field range 204 m";
         QTest::newRow("2 m at 2 GHz: D²·f 8.000, not 8.001")
             << "2"
             << "2"
@@ -189,7 +189,7 @@ private slots:
                "Gain at 100 %: 32.52 dBi\nGain at 55 %: 29.92 dBi\nD²·f: 8.000 m²·GHz\n"
                "Far-field range: 56.57 m\n"
             << "3 dB beamwidth 5.36 deg, 10 dB beamwidth 9.98 deg, gain at 100 % 32.5 dBi"
-            << "Far field range 56.6 m";
+            << "Far-field range 56.6 m";
         QTest::newRow("1 m at 12 GHz: the readouts' third figures")
             << "1"
             << "12"
@@ -198,7 +198,7 @@ private slots:
                "Gain at 100 %: 42.06 dBi\nGain at 55 %: 39.47 dBi\nD²·f: 12.00 m²·GHz\n"
                "Far-field range: 84.86 m\n"
             << "3 dB beamwidth 1.79 deg, 10 dB beamwidth 3.33 deg, gain at 100 % 42.1 dBi"
-            << "Far field range 84.9 m";
+            << "Far-field range 84.9 m";
     }
     void productsOnARoundingEdge()
     {
