@@ -3,11 +3,11 @@
 
 #include "toolkit/entrydialog.h"
 
-#include "toolkit/announcing.h"
-#include "toolkit/entryfield.h"
+#include "toolkit/qt/announcing.h"
+#include "toolkit/qt/entryfield.h"
 #include "toolkit/events.h"
 #include "toolkit/form.h"
-#include "toolkit/qtwidget.h"
+#include "toolkit/qt/widget.h"
 #include "toolkit/screenreader.h"
 
 #include <QAccessible>

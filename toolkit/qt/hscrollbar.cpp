@@ -3,10 +3,10 @@
 
 #include "toolkit/hscrollbar.h"
 
-#include "toolkit/announcing.h"
+#include "toolkit/qt/announcing.h"
 #include "toolkit/events.h"
 #include "toolkit/faults.h"
-#include "toolkit/qtwidget.h"
+#include "toolkit/qt/widget.h"
 #include "toolkit/screenreader.h"
 
 #include <QAccessible>

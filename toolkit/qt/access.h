@@ -3,11 +3,12 @@
 
 #pragma once
 
-// The Qt objects behind the toolkit's own, for the toolkit's sources and for
-// the tests and benchmarks, which link Qt themselves and read the real
-// widgets. The header is in a folder of its own (build/layers/toolkit-qtaccess/)
-// on no path of the layers above the toolkit, whose interface names no Qt
-// type (tests/interface_names_no_qt.sh).
+// The Qt objects behind the toolkit's own, for the tests and benchmarks
+// alone, which link Qt themselves and read the real widgets: the library
+// dravicon_qtaccess, which no product code links. The header is in a folder
+// of its own (build/layers/toolkit-qtaccess/) on no path of the toolkit's
+// sources nor of the layers above it, whose interface names no Qt type
+// (tests/interface_names_no_qt.sh).
 
 class QPushButton;
 class QScrollBar;

@@ -3,11 +3,11 @@
 
 #include "toolkit/pagepicture.h"
 
-#include "toolkit/pagedrawing.h"
-#include "toolkit/paper.h"
+#include "toolkit/qt/pagedrawing.h"
+#include "toolkit/qt/paper.h"
 #include "toolkit/picturebox.h"
-#include "toolkit/qtwidget.h"
-#include "toolkit/wholefile.h"
+#include "toolkit/qt/widget.h"
+#include "toolkit/qt/wholefile.h"
 
 #include <QBuffer>
 #include <QClipboard>

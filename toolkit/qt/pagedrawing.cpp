@@ -1,17 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/pagedrawing.h"
+#include "toolkit/qt/pagedrawing.h"
 
 #include "toolkit/control.h"
-#include "toolkit/fonts.h"
+#include "toolkit/qt/fonts.h"
 #include "toolkit/label.h"
 #include "toolkit/picturebox.h"
-#include "toolkit/qtaccess.h"
-#include "toolkit/qtcolour.h"
-#include "toolkit/qtwidget.h"
-#include "toolkit/retainedview.h"
-#include "toolkit/sunkenframe.h"
+#include "toolkit/qt/colour.h"
+#include "toolkit/qt/widget.h"
+#include "toolkit/qt/retainedview.h"
+#include "toolkit/qt/sunkenframe.h"
 #include "toolkit/twips.h"
 
 #include <QFontMetricsF>
@@ -115,7 +114,7 @@ QImage PageDrawing::raster(double ratio) const
 void PageDrawing::paintPage(QPainter &painter, double ratio) const
 {
     const QWidget *frame = asWidget(m_page.widget());
-    const RetainedView *view = qtView(m_page);
+    const RetainedView *view = retainedView(m_page);
     const QSizeF outer = ratio > 0 ? QSizeF(actualPlace(m_page).size()) : pageSize();
     const double room = frame == view ? 0 : SunkenFrame::Width;
     const QPointF inset(room, room);
@@ -151,7 +150,7 @@ void PageDrawing::paintPage(QPainter &painter, double ratio) const
         const auto *widget = qobject_cast<const QWidget *>(child);
         if (!widget || widget->isWindow() || widget->isHidden())
             continue;
-        const Control *control = controlOf(widget);
+        const Control *control = controlBehind(widget);
         painter.save();
         painter.setClipRect(client);
         painter.translate(client.topLeft());
@@ -186,7 +185,7 @@ void PageDrawing::paintStrip(QPainter &painter, const PictureBox &strip, double 
     const TwipRect &place = strip.place();
     if (ratio > 0) {
         // Whole device pixels, where the window sets the strip's image.
-        QImage image = qtView(strip)->rasterised(ratio);
+        QImage image = retainedView(strip)->rasterised(ratio);
         image.setDevicePixelRatio(1.0);
         painter.scale(1 / ratio, 1 / ratio);
         painter.drawImage(
@@ -197,7 +196,7 @@ void PageDrawing::paintStrip(QPainter &painter, const PictureBox &strip, double 
     const QRectF own(0, 0, place.width / TwipsPerPixel, place.height / TwipsPerPixel);
     painter.translate(corner);
     painter.setClipRect(own, Qt::IntersectClip);
-    qtView(strip)->replay(painter, own & shown.translated(-corner));
+    retainedView(strip)->replay(painter, own & shown.translated(-corner));
 }
 
 // As the label paints itself: its background, and its caption by the style,

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/paper.h"
+#include "toolkit/qt/paper.h"
 
 #include <QCoreApplication>
 #include <QDir>

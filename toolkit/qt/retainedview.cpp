@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/retainedview.h"
+#include "toolkit/qt/retainedview.h"
 
-#include "toolkit/qtcolour.h"
+#include "toolkit/qt/colour.h"
 #include "toolkit/twips.h"
 
 #include <QEvent>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/spokenaction.h"
+#include "toolkit/qt/spokenaction.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

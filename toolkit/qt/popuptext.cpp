@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/popuptext.h"
+#include "toolkit/qt/popuptext.h"
 
 #include "toolkit/twips.h"
 

@@ -5,11 +5,11 @@
 
 #include "toolkit/checked.h"
 #include "toolkit/faults.h"
-#include "toolkit/fonts.h"
-#include "toolkit/qtcolour.h"
-#include "toolkit/qtwidget.h"
-#include "toolkit/retainedview.h"
-#include "toolkit/sunkenframe.h"
+#include "toolkit/qt/fonts.h"
+#include "toolkit/qt/colour.h"
+#include "toolkit/qt/widget.h"
+#include "toolkit/qt/retainedview.h"
+#include "toolkit/qt/sunkenframe.h"
 #include "toolkit/twips.h"
 
 #include <QImage>
@@ -72,6 +72,12 @@ PictureBox::~PictureBox() = default;
 WidgetHandle *PictureBox::clientArea() const
 {
     return asHandle(m_view);
+}
+
+RetainedView *retainedView(const PictureBox &box)
+{
+    // A picture box's client area is its retained view.
+    return static_cast<RetainedView *>(asWidget(box.clientArea()));
 }
 
 double PictureBox::zoom() const

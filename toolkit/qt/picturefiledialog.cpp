@@ -4,9 +4,9 @@
 #include "toolkit/picturefiledialog.h"
 
 #include "toolkit/form.h"
-#include "toolkit/qtwidget.h"
-#include "toolkit/wholefile.h"
-#include "toolkit/windowzoom.h"
+#include "toolkit/qt/widget.h"
+#include "toolkit/qt/wholefile.h"
+#include "toolkit/qt/windowzoom.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

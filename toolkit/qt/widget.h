@@ -15,6 +15,9 @@ class QWidget;
 namespace toolkit
 {
 
+class PictureBox;
+class RetainedView;
+
 inline QWidget *asWidget(WidgetHandle *handle)
 {
     return static_cast<QWidget *>(static_cast<void *>(handle));
@@ -24,5 +27,12 @@ inline WidgetHandle *asHandle(QWidget *widget)
 {
     return static_cast<WidgetHandle *>(static_cast<void *>(widget));
 }
+
+// The control behind a widget, or null: how a picture of a page finds what
+// stands on it.
+const Control *controlBehind(const QWidget *widget);
+
+// The retained drawing of a picture box: its client area.
+RetainedView *retainedView(const PictureBox &box);
 
 } // namespace toolkit

@@ -3,11 +3,11 @@
 
 #include "toolkit/readingaids.h"
 
-#include "toolkit/announcing.h"
+#include "toolkit/qt/announcing.h"
 #include "toolkit/events.h"
 #include "toolkit/picturebox.h"
-#include "toolkit/qtwidget.h"
-#include "toolkit/spokenaction.h"
+#include "toolkit/qt/widget.h"
+#include "toolkit/qt/spokenaction.h"
 #include "toolkit/twips.h"
 
 #include <QAction>

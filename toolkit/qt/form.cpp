@@ -4,14 +4,13 @@
 #include "toolkit/form.h"
 
 #include "toolkit/faults.h"
-#include "toolkit/framearrival.h"
-#include "toolkit/popuptext.h"
-#include "toolkit/qtaccess.h"
-#include "toolkit/qtcolour.h"
-#include "toolkit/qtwidget.h"
+#include "toolkit/qt/framearrival.h"
+#include "toolkit/qt/popuptext.h"
+#include "toolkit/qt/colour.h"
+#include "toolkit/qt/widget.h"
 #include "toolkit/screenreader.h"
 #include "toolkit/twips.h"
-#include "toolkit/windowzoom.h"
+#include "toolkit/qt/windowzoom.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -174,7 +173,7 @@ void Form::setZoom(int percent)
     // Children before the window grows, so that the window is shown only
     // at its new size with everything in its new place.
     for (QWidget *child : m_widget->findChildren<QWidget *>()) {
-        if (Control *control = const_cast<Control *>(controlOf(child)))
+        if (Control *control = const_cast<Control *>(controlBehind(child)))
             control->followZoom();
     }
     const PixelRect area = windowPlace(m_area, zoom());

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/framearrival.h"
+#include "toolkit/qt/framearrival.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -4,9 +4,9 @@
 #include "toolkit/commandbutton.h"
 
 #include "toolkit/events.h"
-#include "toolkit/fonts.h"
-#include "toolkit/qtcolour.h"
-#include "toolkit/qtwidget.h"
+#include "toolkit/qt/fonts.h"
+#include "toolkit/qt/colour.h"
+#include "toolkit/qt/widget.h"
 #include "toolkit/twips.h"
 
 #include <QKeyEvent>

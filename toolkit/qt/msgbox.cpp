@@ -4,7 +4,7 @@
 #include "toolkit/msgbox.h"
 
 #include "toolkit/faults.h"
-#include "toolkit/windowzoom.h"
+#include "toolkit/qt/windowzoom.h"
 
 #include <QLabel>
 #include <QLayout>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/zoomstyle.h"
+#include "toolkit/qt/zoomstyle.h"
 
-#include "toolkit/windowzoom.h"
+#include "toolkit/qt/windowzoom.h"
 
 #include <QImage>
 #include <QPainter>

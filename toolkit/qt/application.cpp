@@ -5,7 +5,7 @@
 
 #include "toolkit/complaint.h"
 #include "toolkit/msgbox.h"
-#include "toolkit/zoomstyle.h"
+#include "toolkit/qt/zoomstyle.h"
 
 #include <QApplication>
 #include <QStyle>

@@ -3,7 +3,7 @@
 
 // The module libdravicon-paper.so: Paper on Qt's SVG generator and printer.
 
-#include "toolkit/paper.h"
+#include "toolkit/qt/paper.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

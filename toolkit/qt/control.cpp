@@ -3,10 +3,9 @@
 
 #include "toolkit/control.h"
 
-#include "toolkit/announcing.h"
+#include "toolkit/qt/announcing.h"
 #include "toolkit/faults.h"
-#include "toolkit/qtaccess.h"
-#include "toolkit/qtwidget.h"
+#include "toolkit/qt/widget.h"
 #include "toolkit/twips.h"
 
 #include <QApplication>
@@ -31,7 +30,7 @@ Control::~Control()
     controls().erase(asWidget(m_widget));
 }
 
-const Control *controlOf(const QWidget *widget)
+const Control *controlBehind(const QWidget *widget)
 {
     const auto found = controls().find(widget);
     return found == controls().end() ? nullptr : found->second;

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/announcing.h"
+#include "toolkit/qt/announcing.h"
 #include "toolkit/screenreader.h"
 
 #include "toolkit/control.h"
 #include "toolkit/form.h"
-#include "toolkit/qtwidget.h"
-#include "toolkit/sunkenframe.h"
+#include "toolkit/qt/widget.h"
+#include "toolkit/qt/sunkenframe.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Dravicon developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "toolkit/qtaccess.h"
+#include "toolkit/qt/access.h"
 
 #include "toolkit/commandbutton.h"
 #include "toolkit/form.h"
 #include "toolkit/hscrollbar.h"
 #include "toolkit/picturebox.h"
-#include "toolkit/qtwidget.h"
-#include "toolkit/retainedview.h"
+#include "toolkit/qt/widget.h"
+#include "toolkit/qt/retainedview.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -31,10 +31,14 @@ QWidget *qtClientArea(const Container &container)
     return asWidget(container.clientArea());
 }
 
+const Control *controlOf(const QWidget *widget)
+{
+    return controlBehind(widget);
+}
+
 RetainedView *qtView(const PictureBox &box)
 {
-    // A picture box's client area is its retained view.
-    return static_cast<RetainedView *>(asWidget(box.clientArea()));
+    return retainedView(box);
 }
 
 QPushButton *qtButton(const CommandButton &button)
