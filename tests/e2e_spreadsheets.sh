@@ -183,6 +183,11 @@ run --input "$exports/calc-de-semicolon-1252/links.csv" --csv
 check "Calc's Windows-1252 export: said once, no U+FFFD anywhere" \
     test "$(grep -c 'read as Windows-1252 from line 2: the file is not UTF-8' "$work/err")" = 1 -- \
     test "$(cat "$work/out" "$work/err" | grep -c $'\ufffd')" = 0
+printf 'link,diameter,frequency\nZ\xc3\xbcrich,1.2,12\nZ\xfcrich,1.2,12\n' >"$work/mixed.csv"
+run --input "$work/mixed.csv" --csv
+check "a line that is not UTF-8 in a UTF-8 file is refused on its row, naming the line that showed it" \
+    test "$status" = 2 -- test "$(column_of_rows 0 | sed -n 2p)" = "Zürich" -- test "$(cat "$work/err")" = \
+    "$(printf 'dravicon: columns carried through unread: link\ndravicon: line 3: a byte that is not UTF-8, which line 2 shows the file to be')"
 run --input "$exports/calc-de-semicolon/ranges.csv" --csv
 check "German thousands with no decimal anywhere: refused, no reading written" \
     test "$status" = 2 -- test "$(grep -c 'reads as' "$work/err")" = 3
