@@ -38,7 +38,7 @@ renamed=(
     fonts-liberation2 fonts-liberation
 )
 # What the run itself needs there besides the lists.
-extra=(ccache ca-certificates)
+extra=(ccache ca-certificates git)
 
 mkdir -p "$cache"
 exec 9>"$cache/lock"
@@ -85,10 +85,13 @@ unmount_all() {
 trap unmount_all EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
-# mount_in <root> [with the clone]: proc, sys, dev (slaves: unmounting
-# there never reaches this machine's), and the clone read-only at /src.
+# mount_in <root> [with the clone]: the root on itself, so that its / is a
+# mount point as a machine's is (a test that makes a mount namespace of its
+# own asks that), proc, sys, dev (slaves: unmounting there never reaches
+# this machine's), and the clone read-only at /src.
 mount_in() {
     local r=$1
+    mount --bind "$r" "$r" && mounts+=("$r")
     mount -t proc proc "$r/proc" && mounts+=("$r/proc")
     mount --rbind /sys "$r/sys" && mount --make-rslave "$r/sys" && mounts+=("$r/sys")
     mount --rbind /dev "$r/dev" && mount --make-rslave "$r/dev" && mounts+=("$r/dev")
@@ -97,12 +100,25 @@ mount_in() {
         mkdir -p "$r/src"
         mount --bind "$clone" "$r/src" && mounts+=("$r/src")
         mount -o remount,bind,ro "$r/src"
+        # A worktree's repository lies outside it: there at the same place,
+        # for git (reuse reads .gitignore through it).
+        local common
+        common=$(git -C "$clone" rev-parse --path-format=absolute --git-common-dir 2>/dev/null || true)
+        if [[ -d $common && $common != "$clone/.git" ]]; then
+            mkdir -p "$r$common"
+            mount --bind "$common" "$r$common" && mounts+=("$r$common")
+            mount -o remount,bind,ro "$r$common"
+        fi
     fi
 }
+# The package's time stamps are the commit's, read here: git there may not
+# reach the repository of a worktree, which lies outside the clone.
+epoch=${SOURCE_DATE_EPOCH:-$(git -C "$clone" log -1 --format=%ct 2>/dev/null || date +%s)}
 in_root() {
     chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        CCACHE_DIR=/var/cache/ccache CCACHE_BASEDIR=/src DEBIAN_FRONTEND=noninteractive "$@"
+        CCACHE_DIR=/var/cache/ccache CCACHE_BASEDIR=/src DEBIAN_FRONTEND=noninteractive \
+        SOURCE_DATE_EPOCH="$epoch" "$@"
 }
 
 # --- 2. The project's packages -----------------------------------------------------
@@ -140,6 +156,12 @@ if [[ ${1:-} == --run ]]; then
 fi
 
 # --- 3. The build --------------------------------------------------------------------
+# Ninja judges by times: a build last made from another clone, whose files
+# may be older than what was built from the other, is cleaned first.
+if [[ -f $root/build/.clone && $(cat "$root/build/.clone") != "$clone" ]]; then
+    in_root cmake --build /build --target clean >/dev/null
+fi
+mkdir -p "$root/build" && echo "$clone" >"$root/build/.clone"
 in_root sh -c 'cmake -S /src -B /build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDRAVICON_WERROR=ON \
     -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null && cmake --build /build -j2'
 stage "the build"
