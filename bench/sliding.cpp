@@ -18,8 +18,8 @@
 #include "shell/tovrin.h"
 #include "toolkit/application.h"
 #include "toolkit/picturebox.h"
-#include "toolkit/qtaccess.h"
-#include "toolkit/retainedview.h"
+#include "toolkit/qt/access.h"
+#include "toolkit/qt/retainedview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -21,8 +21,8 @@
 #include "toolkit/application.h"
 #include "toolkit/form.h"
 #include "toolkit/picturebox.h"
-#include "toolkit/qtaccess.h"
-#include "toolkit/retainedview.h"
+#include "toolkit/qt/access.h"
+#include "toolkit/qt/retainedview.h"
 #include "toolkit/zoom.h"
 
 #include <QAction>

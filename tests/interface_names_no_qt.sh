@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Dravicon developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Every toolkit header a layer above the toolkit can include names no Qt
-# type. Each header is preprocessed as those layers see it, with the
-# toolkit's public folder of headers and no Qt on the path: a header that
-# includes Qt then fails, and no source above the toolkit can include it at
-# all. In what the others bring in, with their own includes and without
-# comments, no Qt name may be left, not even a declaration of one.
+# Every header of the toolkit's interface, the headers in toolkit/ that a
+# layer above can include, names no Qt type: what speaks Qt is the backend's,
+# in toolkit/qt/. Each header is preprocessed as those layers see it, with
+# the toolkit's public folder of headers and no Qt on the path, so one that
+# includes Qt fails; in what each brings in, with its own includes and
+# without comments, no Qt name may be left, not even a declaration of one.
 #
 # usage: interface_names_no_qt.sh <c++ compiler> <toolkit's folder of headers> <header>...
 
@@ -27,9 +27,6 @@ scanned=0
 for header in "$@"; do
     if ! text=$(printf '#include "%s"\n' "$header" |
         "$compiler" -std=c++17 -E -I"$folder" -x c++ - 2>errors); then
-        if grep -Eq "fatal error: <?Q[A-Za-z]*>?: No such file" errors; then
-            continue
-        fi
         echo "$header: cannot be preprocessed:"
         cat errors
         status=1

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "support/testsupport.h"
-#include "toolkit/qtaccess.h"
+#include "toolkit/qt/access.h"
 
 #include <QAccessible>
 #include <QPushButton>

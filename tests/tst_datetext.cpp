@@ -6,7 +6,7 @@
 
 #include "nomogram/module1.h"
 #include "toolkit/datetext.h"
-#include "toolkit/qtaccess.h"
+#include "toolkit/qt/access.h"
 
 #include <QLabel>
 #include <QtTest>

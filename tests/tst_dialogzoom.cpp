@@ -5,7 +5,7 @@
 #include "support/pagecommands.h"
 #include "support/testsupport.h"
 #include "toolkit/msgbox.h"
-#include "toolkit/qtaccess.h"
+#include "toolkit/qt/access.h"
 #include "toolkit/zoom.h"
 
 #include <QDir>

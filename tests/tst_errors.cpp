@@ -4,7 +4,7 @@
 #include "support/proof.h"
 #include "support/shellcheck.h"
 #include "support/testsupport.h"
-#include "toolkit/qtaccess.h"
+#include "toolkit/qt/access.h"
 
 #include "nomogram/module1.h"
 #include "procedure/procedure.h"

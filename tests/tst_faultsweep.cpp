@@ -6,7 +6,7 @@
 
 #include "toolkit/faults.h"
 #include "toolkit/picturebox.h"
-#include "toolkit/qtaccess.h"
+#include "toolkit/qt/access.h"
 
 #include <QElapsedTimer>
 #include <QtTest>

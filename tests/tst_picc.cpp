@@ -9,7 +9,7 @@
 #include "support/scalecheck.h"
 #include "support/testsupport.h"
 #include "toolkit/faults.h"
-#include "toolkit/qtaccess.h"
+#include "toolkit/qt/access.h"
 
 #include <QtTest>
 

@@ -6,8 +6,8 @@
 #include "support/picturefixture.h"
 #include "support/testsupport.h"
 
-#include "toolkit/qtaccess.h"
-#include "toolkit/retainedview.h"
+#include "toolkit/qt/access.h"
+#include "toolkit/qt/retainedview.h"
 #include "toolkit/twips.h"
 
 #include <QFile>

@@ -3,10 +3,10 @@
 
 #include "support/shellcheck.h"
 #include "support/testsupport.h"
-#include "toolkit/qtaccess.h"
+#include "toolkit/qt/access.h"
 
 #include "toolkit/picturebox.h"
-#include "toolkit/retainedview.h"
+#include "toolkit/qt/retainedview.h"
 #include "toolkit/twips.h"
 
 #include <QScrollBar>

@@ -7,8 +7,8 @@
 #include "support/scratchfiles.h"
 #include "support/testsupport.h"
 
-#include "toolkit/qtaccess.h"
-#include "toolkit/retainedview.h"
+#include "toolkit/qt/access.h"
+#include "toolkit/qt/retainedview.h"
 #include "toolkit/twips.h"
 
 #include <QClipboard>

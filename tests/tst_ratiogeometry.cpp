@@ -3,7 +3,7 @@
 
 #include "support/shellcheck.h"
 #include "support/testsupport.h"
-#include "toolkit/qtaccess.h"
+#include "toolkit/qt/access.h"
 #include "toolkit/twips.h"
 
 #include <QFile>

@@ -5,8 +5,8 @@
 #include "support/testsupport.h"
 #include "toolkit/events.h"
 #include "toolkit/faults.h"
-#include "toolkit/qtaccess.h"
-#include "toolkit/retainedview.h"
+#include "toolkit/qt/access.h"
+#include "toolkit/qt/retainedview.h"
 #include "toolkit/twips.h"
 
 #include <QAccessible>

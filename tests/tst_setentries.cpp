@@ -4,7 +4,7 @@
 #include "support/pagecommands.h"
 #include "support/setdialog.h"
 #include "support/testsupport.h"
-#include "toolkit/qtaccess.h"
+#include "toolkit/qt/access.h"
 
 #include <QScrollBar>
 #include <QtTest>

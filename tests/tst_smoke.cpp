@@ -4,7 +4,7 @@
 #include "support/proof.h"
 #include "support/testsupport.h"
 
-#include "toolkit/qtaccess.h"
+#include "toolkit/qt/access.h"
 #include "toolkit/twips.h"
 
 #include <QtTest>

@@ -8,8 +8,8 @@
 #include "support/shellcheck.h"
 #include "support/testsupport.h"
 #include "toolkit/msgbox.h"
-#include "toolkit/qtaccess.h"
-#include "toolkit/retainedview.h"
+#include "toolkit/qt/access.h"
+#include "toolkit/qt/retainedview.h"
 #include "toolkit/twips.h"
 #include "toolkit/zoom.h"
 

@@ -7,11 +7,11 @@
 // twips inside its container, and the Visible switch. Container is anything
 // that holds controls: the window itself, or a picture box.
 //
-// The Qt widget behind a control is created by the control and owned by Qt's
-// parent chain; the window deletes them all when it goes. Above the toolkit
-// it is only a WidgetHandle, a type no one completes: only the toolkit's own
-// sources see the widget in it (toolkit/qtwidget.h), and the tests through
-// toolkit/qtaccess.h.
+// The widget behind a control is the backend's, created by the control and
+// owned by the window, which deletes them all when it goes. Above the
+// toolkit it is only a WidgetHandle, a type no one completes: only the
+// backend's own sources see the widget in it (toolkit/qt/widget.h), and the
+// tests through toolkit/qt/access.h.
 //
 // The zoom is the window's: a container passes on its own container's, and a
 // control takes its container's, so that a control stands and letters at the

@@ -6,8 +6,8 @@
 #include "shell/tovrin.h"
 #include "support/testsupport.h"
 #include "toolkit/picturebox.h"
-#include "toolkit/qtaccess.h"
-#include "toolkit/retainedview.h"
+#include "toolkit/qt/access.h"
+#include "toolkit/qt/retainedview.h"
 
 #include <QScrollBar>
 #include <QtTest>

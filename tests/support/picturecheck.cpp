@@ -4,8 +4,8 @@
 #include "support/picturecheck.h"
 
 #include "support/testsupport.h"
-#include "toolkit/qtaccess.h"
-#include "toolkit/retainedview.h"
+#include "toolkit/qt/access.h"
+#include "toolkit/qt/retainedview.h"
 #include "toolkit/twips.h"
 
 #include <QFile>

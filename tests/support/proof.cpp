@@ -4,7 +4,7 @@
 #include "support/proof.h"
 
 #include "nomogram/module1.h"
-#include "toolkit/qtaccess.h"
+#include "toolkit/qt/access.h"
 
 #include <QApplication>
 #include <QMouseEvent>

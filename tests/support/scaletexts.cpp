@@ -7,7 +7,7 @@
 #include "support/scalecheck.h"
 
 #include "toolkit/fontrequest.h"
-#include "toolkit/fonts.h"
+#include "toolkit/qt/fonts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -7,8 +7,8 @@
 #include "shell/main.h"
 #include "shell/zoomcommands.h"
 #include "toolkit/datetext.h"
-#include "toolkit/qtaccess.h"
-#include "toolkit/retainedview.h"
+#include "toolkit/qt/access.h"
+#include "toolkit/qt/retainedview.h"
 
 #include <QAbstractButton>
 #include <QApplication>
