@@ -49,9 +49,18 @@ ones. The upper nomogram gives the beamwidth and gain of a dish from its
 diameter, the frequency and the aperture efficiency; the lower one gives the
 far-field range.")
 # The libraries come from dpkg-shlibdeps. The window's text is laid out in
-# Liberation Sans, which has the metrics of the faces the layout was made for.
+# Liberation Sans 2, which has the metrics of the faces the layout was made
+# for: Debian 12 has it in fonts-liberation2 (its fonts-liberation is
+# Liberation 1, of other metrics), Debian 13 in fonts-liberation from version
+# 2 on (fonts-liberation2 is only a transitional package there).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+execute_process(COMMAND dpkg-query -W -f=\${Version} fonts-liberation
+                OUTPUT_VARIABLE liberation_version ERROR_QUIET)
+if(liberation_version MATCHES "^1:([0-9]+)" AND CMAKE_MATCH_1 GREATER_EQUAL 2)
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation)
+else()
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+endif()
 # On a Wayland desktop Qt draws the window natively through its Wayland
 # plugin; without it the program still runs, through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

@@ -77,8 +77,27 @@ synopsis=$(head -n1 <<<"$description")
 mapfile -t depends < <(field Depends | tr ',|' '\n\n' | sed -E 's/\(.*\)//; s/:[a-z0-9]+//; s/ //g' |
     grep -v '^$' | sort -u)
 echo "depends: ${depends[*]}"
-for wanted in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 libqt6svg6 libc6 \
-    libstdc++6 fonts-liberation2; do
+# What the package needs, as this system names it: the libraries the program
+# and its module link to, as dpkg-shlibdeps reads them from the packaged
+# files, and the package that holds the face fontconfig gives for Liberation
+# Sans, which the window is laid out in.
+mkdir -p "$work/tree/debian"
+dpkg-deb -x "$deb" "$work/tree"
+: >"$work/tree/debian/control"
+shlibs=$(cd "$work/tree" && dpkg-shlibdeps -O -e usr/bin/dravicon \
+    -e usr/lib/dravicon/modules/libdravicon-paper.so 2>"$work/shlibdeps.log") || {
+    cat "$work/shlibdeps.log"
+    fail "dpkg-shlibdeps cannot read the packaged program"
+}
+mapfile -t needed < <(sed -n 's/^shlibs:Depends=//p' <<<"$shlibs" | tr ',|' '\n\n' |
+    sed -E 's/\(.*\)//; s/ //g' | grep -v '^$' | sort -u)
+((${#needed[@]} >= 5)) || fail "dpkg-shlibdeps names only '${needed[*]}'"
+face=$(fc-match -f '%{file}' 'Liberation Sans')
+[[ $(basename "$face") == LiberationSans-Regular.ttf ]] ||
+    fail "fontconfig gives $face for Liberation Sans"
+needed+=("$(dpkg-query -S "$face" | cut -d: -f1)")
+echo "needed: ${needed[*]}"
+for wanted in "${needed[@]}"; do
     printf '%s\n' "${depends[@]}" | grep -qx "$wanted" || fail "Depends lacks $wanted"
 done
 # Native on a Wayland desktop where the plugin is installed, as it is by default.

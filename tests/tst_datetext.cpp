@@ -46,6 +46,10 @@ private slots:
         QTest::newRow("en_US 29 Feb 2000") << "en_US" << QDate(2000, 2, 29) << "29 Feb 2000";
         QTest::newRow("de_DE 29 Feb 2000") << "de_DE" << QDate(2000, 2, 29) << "29 Feb. 2000";
         QTest::newRow("en_US 29 Feb 2024") << "en_US" << QDate(2024, 2, 29) << "29 Feb 2024";
+        // The last thirteen days of a year, whose Julian dates are the next
+        // year's Gregorian ones.
+        QTest::newRow("en_US 19 Dec 2026") << "en_US" << QDate(2026, 12, 19) << "19 Dec 2026";
+        QTest::newRow("de_DE 31 Dec 2024") << "de_DE" << QDate(2024, 12, 31) << "31 Dez. 2024";
         QTest::newRow("en_US 9 Sep 2009") << "en_US" << QDate(2009, 9, 9) << "9 Sep 2009";
     }
     void label()

@@ -197,7 +197,7 @@ private slots:
         QFETCH(QStringList, cycle);
         Tovrin &w = Module1::tovrin();
         QWidget *form = toolkit::qtWidget(w.form);
-        QApplication::setActiveWindow(form);
+        testsupport::makeActive(form);
         QVERIFY(QTest::qWaitForWindowActive(form));
         if (clicks.isEmpty())
             QCOMPARE(QApplication::focusWidget(),

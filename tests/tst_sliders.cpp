@@ -146,7 +146,7 @@ private slots:
     void keyboard()
     {
         Tovrin &w = Module1::tovrin();
-        QApplication::setActiveWindow(toolkit::qtWidget(w.form));
+        testsupport::makeActive(toolkit::qtWidget(w.form));
         QVERIFY(QTest::qWaitForWindowActive(toolkit::qtWidget(w.form)));
         QWidget *panel = toolkit::qtWidget(w.picPIC);
         panel->setFocus();

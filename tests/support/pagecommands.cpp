@@ -4,6 +4,7 @@
 #include "support/pagecommands.h"
 
 #include "shell/tovrin.h"
+#include "support/testsupport.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/qt/access.h"
 #include "toolkit/qt/retainedview.h"
@@ -28,7 +29,7 @@ void pressOnPage(const QKeySequence &key, QWidget *focus)
     // seat's keyboard, a moment after it shows; a compositor with no seat
     // never does, and there the test makes it active itself.
     if (!QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 2000))
-        QApplication::setActiveWindow(window);
+        makeActive(window);
     if (!focus)
         focus = toolkit::qtScrollBar(Module1::tovrin().scrSCROLL);
     focus->setFocus();

@@ -69,6 +69,18 @@ std::vector<toolkit::PictureBox *> strips(Module1::Tovrin &w)
             &w.picPICE, &w.picPICF, &w.picPICG, &w.picPICH};
 }
 
+void makeActive(QWidget *window)
+{
+    // Deprecated from Qt 6.5 (Debian 13's 6.8 warns of it) for
+    // QWidget::activateWindow, which only asks the platform, and a platform
+    // without a seat never answers. Its replacement, QWidgetPrivate's, is not
+    // public: keep this until Qt drops it or offers one.
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(window);
+    QT_WARNING_POP
+}
+
 QImage grabWindow()
 {
     return toolkit::qtWidget(Module1::tovrin().form)->grab().toImage();

@@ -49,6 +49,11 @@ private:
 // --zoom; a previous window is unloaded first.
 Module1::Tovrin &startProgram(int zoomPercent = 100);
 
+// Makes a window the active one at once, as a click on it would, where the
+// platform gives no window the keyboard by itself (offscreen, or a Weston
+// with no seat).
+void makeActive(QWidget *window);
+
 // The eight strips of the scales, A to H.
 std::vector<toolkit::PictureBox *> strips(Module1::Tovrin &w);
 

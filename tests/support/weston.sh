@@ -179,7 +179,10 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
     # Weston writes out the rest of its log as it ends.
     stop_own_weston
     # Weston's own shell is one client; the test must have been another.
-    clients=$(sed -n 's/.*\] client \(0x[0-9a-f]*\) rq wl_display@1\.get_registry.*/\1/p' \
+    # Weston 14 (Debian 13) writes each client's process after its address,
+    # "client 0x... (PID 123) rq ...", Weston 10 (Debian 12) the address alone.
+    client='client \(0x[0-9a-f]*\)\( (PID [0-9]*)\)\?'
+    clients=$(sed -n "s/.*\] $client rq wl_display@1\.get_registry.*/\1/p" \
         "$runtime/weston.log" | sort -u | wc -l)
     if ((status == 0 && clients < 2)); then
         echo "$1 never spoke to Weston: it ran on another platform than Wayland"
@@ -192,7 +195,7 @@ if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
         "$runtime/weston.log" | grep -o 'client 0x[0-9a-f]*')
     # Counted whole: a grep -q that stops at the first line would end the
     # grep feeding it early, which pipefail takes for a failure.
-    entered=$(grep '\] client 0x[0-9a-f]* ev wl_keyboard@[0-9]*\.enter(' "$runtime/weston.log" |
+    entered=$(grep "\] $client ev wl_keyboard@[0-9]*\.enter(" "$runtime/weston.log" |
         grep -vc "${shell:-no shell} ")
     if ((status == 0 && seat && ${entered:-0} == 0)); then
         echo "no window of $1 ever had the keyboard of Weston's seat"

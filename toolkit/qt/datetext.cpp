@@ -23,20 +23,28 @@ QDate today()
 }
 
 // A text in the system's short form read back as a date. Qt reads a two-digit
-// year as 19xx and checks the day against that year, which would refuse 29
-// February 2000 (1900 had none); such a text is read in the Julian calendar,
-// which has a leap day every fourth year, and only its day, month and year
-// number are kept, the year being the one within fifty years of today.
+// year as 19xx, and only its day, month and year number are kept, the year
+// being the one within fifty years of today. Read in the Gregorian calendar,
+// 29 February of a year 00 is refused (1900 had none); such a text alone is
+// read again in the Julian calendar, which has a leap day every fourth year.
+// Not every text: Qt 6.8 (seen in 6.8.2 on Debian 13; 6.4 reads it right)
+// reads a Julian date from 19 December on, whose Gregorian date falls in the
+// next year, as the year after: "12/31/99" is Julian 31 December 2000 there,
+// "12/19/26" 19 December 1927. Reading Julian for a leap day only stays right on
+// both, so nothing here needs to go when 6.8 is mended.
 QDate readShortDate(const QString &text)
 {
     const QLocale locale;
     if (locale.dateFormat(QLocale::ShortFormat).contains(QLatin1String("yyyy")))
         return locale.toDate(text, QLocale::ShortFormat);
-    const QCalendar julian(QCalendar::System::Julian);
-    const QCalendar::YearMonthDay read =
-        julian.partsFromDate(locale.toDate(text, QLocale::ShortFormat, julian));
-    if (!read.isValid())
-        return {};
+    QCalendar::YearMonthDay read =
+        QCalendar().partsFromDate(locale.toDate(text, QLocale::ShortFormat));
+    if (!read.isValid()) {
+        const QCalendar julian(QCalendar::System::Julian);
+        read = julian.partsFromDate(locale.toDate(text, QLocale::ShortFormat, julian));
+        if (!read.isValid() || read.month != 2 || read.day != 29)
+            return {};
+    }
     const int now = today().year();
     int year = read.year;
     while (year <= now - 50)

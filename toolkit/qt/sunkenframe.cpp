@@ -30,12 +30,20 @@ void SunkenFrame::paintEvent(QPaintEvent *)
     QPainter painter(this);
     // Whole device pixels from here on: the bevel's lines are one device
     // pixel wide at any ratio, and the frame's width and height are its
-    // logical ones scaled and rounded to whole pixels. At a ratio like 1.5
-    // the outermost line may then fall outside the widget, as it does when
-    // the style draws it.
+    // logical ones in whole device pixels, as the style takes them. At a
+    // ratio like 1.5 the outermost line may then fall outside the widget, as
+    // it does when the style draws it.
     const double r = devicePixelRatioF();
     painter.scale(1 / r, 1 / r);
+    // As the style's own panel: Qt 6.4 (Debian 12) rounds the logical size
+    // to whole device pixels, Qt 6.8 (6.8.2, Debian 13; those between are
+    // untried) cuts it, a pixel less at a ratio like 1.5. Only the cut
+    // is needed once no supported Qt is older than 6.8.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    const int w = int(r * width()), h = int(r * height());
+#else
     const int w = qRound(r * width()), h = qRound(r * height());
+#endif
     // The colours of the window's present state (active, inactive, disabled),
     // as the style takes them.
     QStyleOption option;
