@@ -701,14 +701,14 @@ private slots:
         QFETCH(int, asked);
         QFETCH(int, made);
         shell::zoomTo(Module1::tovrin().form, made);
-        QTest::qWait(50);
         const QImage zoomed = testsupport::grabWindow();
         Module1::Unload();
         Tovrin &w = testsupport::startProgram(asked);
         QCOMPARE(w.form.zoomPercent(), made);
-        QTest::qWait(50);
-        QCOMPARE(testsupport::grabWindow().size(), zoomed.size());
-        QVERIFY(testsupport::grabWindow() == zoomed);
+        // Compared once the platform has carried out what the window asked
+        // of it: a compositor sizes a new window when it first maps it.
+        QTRY_COMPARE(testsupport::grabWindow().size(), zoomed.size());
+        QTRY_VERIFY(testsupport::grabWindow() == zoomed);
         QCOMPARE(toolkit::qtWidget(w.form)->size(), zoomed.size());
     }
 
