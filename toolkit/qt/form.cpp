@@ -91,11 +91,11 @@ protected:
 };
 
 Form::Form(const Style &style)
-    : m_widget(new FormWidget), m_area(style.clientArea), m_percent(style.zoom)
+    : m_widget(new FormWidget), m_name(style.name), m_area(style.clientArea), m_percent(style.zoom)
 {
     livingForms().push_back(this);
     useScreenReaderRoles();
-    m_widget->setObjectName(QStringLiteral("Tovrin"));
+    m_widget->setObjectName(QString::fromStdString(m_name));
     m_widget->setWindowTitle(QString::fromStdString(style.caption));
     // A window made at a zoom (--zoom) takes the largest step up to it that
     // fits the screen, before any control is placed.
@@ -132,7 +132,7 @@ WidgetHandle *Form::widget() const
 
 void Form::Show()
 {
-    faults::perform("Show", "Tovrin");
+    faults::perform("Show", m_name);
     m_widget->show();
     // The zoom was chosen for the window without its frame, which is known
     // only now; what does not fit with it steps down, as Zoom In would not
