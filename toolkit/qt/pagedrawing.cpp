@@ -26,7 +26,7 @@ namespace toolkit
 
 namespace
 {
-constexpr double LogicalDotsPerMeter = 96 / 0.0254;
+constexpr double LogicalDotsPerMeter = LogicalDpi / 0.0254;
 
 QFont textFont()
 {
