@@ -14,7 +14,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
-#include <QSettings>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStringList>
@@ -51,23 +50,6 @@ const Filter &filterOf(const QString &text)
 }
 } // namespace
 
-namespace
-{
-// Qt's file dialog reads the folders a user visited, and writes them when it
-// goes, in its own settings file in the user's configuration
-// (QtProject.conf), a record the program promises not to keep. The user's
-// settings of every QSettings of the process are sent to a place under
-// /dev/null, which can be neither read nor made; the program keeps no
-// settings of its own. Before the dialog is made, which reads them.
-struct QtSettingsKeptAway {
-    QtSettingsKeptAway()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStringLiteral("/dev/null/kept-nowhere"));
-    }
-};
-} // namespace
-
 // Qt's dialog asks before replacing a file when it is accepted: a file that
 // may not be replaced is refused first, and the dialog stays.
 //
@@ -77,12 +59,12 @@ struct QtSettingsKeptAway {
 // short at 400 %. It is made at actual size, whatever the zoom, and each
 // time it opens takes again what Qt gave it then, grown or shrunk by the
 // zoom now in force.
-class PictureFileDialog::SaveDialog : private QtSettingsKeptAway, public QFileDialog
+class PictureFileDialog::SaveDialog : public QFileDialog
 {
 public:
     SaveDialog(QWidget *parent, PictureFileDialog::Refused refused)
-        : QtSettingsKeptAway(), QFileDialog(parent, QStringLiteral("Save picture")),
-          m_refused(std::move(refused)), m_madeSize(size())
+        : QFileDialog(parent, QStringLiteral("Save picture")), m_refused(std::move(refused)),
+          m_madeSize(size())
     {
         if (const QHeaderView *header = columns())
             for (int i = 0; i < header->count(); ++i)
