@@ -367,7 +367,8 @@ private slots:
         const auto zoomed = [z](int pixels) { return int(std::lround(pixels * z)); };
         std::map<QWidget *, QRect> atActualSize;
         for (QWidget *widget : toolkit::qtWidget(w.form)->findChildren<QWidget *>())
-            if (toolkit::controlOf(widget) && !dynamic_cast<toolkit::RetainedView *>(widget))
+            if (toolkit::controlOf(w.form, widget) &&
+                !dynamic_cast<toolkit::RetainedView *>(widget))
                 atActualSize[widget] = widget->geometry();
         QVERIFY(atActualSize.size() >= 10);
         // The cursor marks as the window shows them: the colour of their
@@ -389,7 +390,8 @@ private slots:
         QCOMPARE(markColours(), marksAtActualSize);
         for (const auto &[widget, was] : atActualSize) {
             const QRect now = widget->geometry();
-            const auto *label = dynamic_cast<const toolkit::Label *>(toolkit::controlOf(widget));
+            const auto *label =
+                dynamic_cast<const toolkit::Label *>(toolkit::controlOf(w.form, widget));
             const QPoint corner(zoomed(was.left()), zoomed(was.top()));
             const auto atLeastOne = [](int length, int wasLength) {
                 return wasLength > 0 ? std::max(length, 1) : length;

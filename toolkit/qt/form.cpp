@@ -164,6 +164,19 @@ void releaseMemoryWhenSettled(QWidget *window)
 }
 } // namespace
 
+namespace
+{
+// Every control inside the container, and inside those that are containers.
+void followZoom(const Container &container)
+{
+    for (Control *control : container.controls()) {
+        control->followZoom();
+        if (const auto *inner = dynamic_cast<const Container *>(control))
+            followZoom(*inner);
+    }
+}
+} // namespace
+
 void Form::setZoom(int percent)
 {
     if (percent == m_percent)
@@ -172,10 +185,7 @@ void Form::setZoom(int percent)
     zoomPopupText(zoom());
     // Children before the window grows, so that the window is shown only
     // at its new size with everything in its new place.
-    for (QWidget *child : m_widget->findChildren<QWidget *>()) {
-        if (Control *control = const_cast<Control *>(controlBehind(child)))
-            control->followZoom();
-    }
+    followZoom(*this);
     const PixelRect area = windowPlace(m_area, zoom());
     m_widget->resize(area.width, area.height);
     keepOnScreen();
