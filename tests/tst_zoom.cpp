@@ -507,10 +507,7 @@ private slots:
         press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QCOMPARE(form->width(), int(std::lround(size.width() * 0.9)));
-        QWheelEvent towards(QPointF(300, 200), form->mapToGlobal(QPointF(300, 200)), QPoint(),
-                            QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
-                            false);
-        QApplication::sendEvent(toolkit::qtClientArea(Module1::tovrin().picPIC), &towards);
+        turnWheel(toolkit::qtClientArea(Module1::tovrin().picPIC), -120, Qt::ControlModifier);
         QCOMPARE(form->width(), int(std::lround(size.width() * 0.75)));
         press(QKeySequence(Qt::CTRL | Qt::Key_0));
         QCOMPARE(form->size(), size);
@@ -802,17 +799,14 @@ private slots:
         QAction *zoomIn = pageAction(QStringLiteral("Zoom In"));
         QVERIFY(zoomIn);
         QVERIFY(zoomIn->isEnabled());
-        QWheelEvent away(QPointF(300, 200), form->mapToGlobal(QPointF(300, 200)), QPoint(),
-                         QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
-                         false);
-        QApplication::sendEvent(toolkit::qtClientArea(Module1::tovrin().picPIC), &away);
+        turnWheel(toolkit::qtClientArea(Module1::tovrin().picPIC), 120, Qt::ControlModifier);
         const QSize at110 = form->frameGeometry().size();
         QVERIFY(at110.width() <= room.width() && at110.height() <= room.height());
         QVERIFY(at110.width() * 125 / 110 > room.width() ||
                 at110.height() * 125 / 110 > room.height());
         QVERIFY(!zoomIn->isEnabled());
         press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
-        QApplication::sendEvent(toolkit::qtClientArea(Module1::tovrin().picPIC), &away);
+        turnWheel(toolkit::qtClientArea(Module1::tovrin().picPIC), 120, Qt::ControlModifier);
         QCOMPARE(form->frameGeometry().size(), at110);
         press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QVERIFY(zoomIn->isEnabled());

@@ -4,7 +4,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/faults.h"
-#include "toolkit/qt/framearrival.h"
+#include "toolkit/qt/windowevents.h"
 #include "toolkit/qt/popuptext.h"
 #include "toolkit/qt/colour.h"
 #include "toolkit/qt/widget.h"
@@ -19,6 +19,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -81,7 +82,18 @@ double windowZoom(const QWidget *widget)
 
 class FormWidget : public QWidget
 {
+public:
+    FormWidget() : events(new WindowEvents(this)) {}
+    WindowEvents *const events;
+
 protected:
+    // The window has its QWindow once it shows, and is watched from then.
+    void showEvent(QShowEvent *event) override
+    {
+        events->watch();
+        QWidget::showEvent(event);
+    }
+
     void closeEvent(QCloseEvent *event) override
     {
         event->accept();
@@ -137,7 +149,7 @@ void Form::Show()
     // The zoom was chosen for the window without its frame, which is known
     // only now; what does not fit with it steps down, as Zoom In would not
     // have offered it.
-    whenFramed(m_widget, [this] {
+    m_widget->events->whenFramed([this] {
         setZoom(largestStepThatFits(m_percent));
         keepOnScreen();
     });
