@@ -229,7 +229,7 @@ bool Form::fitsAt(int percent) const
     if (!screen)
         return true;
     // The window manager's frame stays as it is.
-    const QSize frame = m_widget->frameGeometry().size() - m_widget->size();
+    const QSize frame = frameExtent(m_widget);
     const PixelRect area = windowPlace(m_area, percent / 100.0);
     const QSize size(area.width + frame.width(), area.height + frame.height());
     const QSize room = screen->availableGeometry().size();

@@ -6,6 +6,7 @@
 #include "toolkit/form.h"
 #include "toolkit/qt/widget.h"
 #include "toolkit/qt/wholefile.h"
+#include "toolkit/qt/windowevents.h"
 #include "toolkit/qt/windowzoom.h"
 
 #include <QFileDialog>
@@ -108,8 +109,7 @@ public:
         if (const QScreen *room = screen()) {
             // The window manager's frame, as the window's own has it.
             const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-            const QSize frame = owner ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
-            fitting = fitting.boundedTo(room->availableGeometry().size() - frame);
+            fitting = fitting.boundedTo(room->availableGeometry().size() - frameExtent(owner));
         }
         resize(fitting);
         // The places beside the list, as wide as Qt made them the first

@@ -67,4 +67,9 @@ bool WindowEvents::eventFilter(QObject *, QEvent *event)
     return false;
 }
 
+QSize frameExtent(const QWidget *window)
+{
+    return window ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+}
+
 } // namespace toolkit

@@ -11,6 +11,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 
 #include <functional>
 #include <vector>
@@ -59,5 +60,9 @@ private:
     std::function<void()> m_framed;
     std::vector<Wheel> m_wheels;
 };
+
+// What the window manager's frame adds to the window's size: nothing until
+// the shown window is framed, and nothing for a widget in no window.
+QSize frameExtent(const QWidget *window);
 
 } // namespace toolkit
