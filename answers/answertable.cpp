@@ -5,6 +5,7 @@
 
 #include "answers/csvheader.h"
 #include "answers/csvreader.h"
+#include "answers/filemarks.h"
 #include "answers/status.h"
 #include "answers/sweep.h"
 #include "nomogram/decimalmark.h"
@@ -83,20 +84,31 @@ bool allEmpty(const std::vector<std::string> &cells)
     return true;
 }
 
-// What a row asks, its cells read as the header and the separator say.
-Reply replyToRow(const std::vector<std::string> &cells, const FileHeader &header, bool decimalComma)
+// What a row asks, its cells read as the header and the file's decimal mark
+// say; the cells of its quantities become as the program writes numbers.
+Reply replyToRow(std::vector<std::string> &cells, const FileHeader &header, FileMarks &marks)
 {
     AnswerAsked asked;
+    std::string refusal;
     for (std::size_t i = 0; i < header.columns.size(); ++i) {
         const FileColumn &column = header.columns[i];
         // An empty cell gives nothing: a file may mix the pairs it asks from.
         if (!column.quantity || trimBlanks(cells[i]).empty())
             continue;
+        const FileMarks::Cell read = marks.read(cells[i]);
+        if (!read.problem.empty()) {
+            if (refusal.empty())
+                refusal = columnOf(*column.quantity) + ": " + read.problem;
+            continue;
+        }
+        cells[i] = read.plain;
         const auto q = std::size_t(*column.quantity);
         asked.typed[q] = cells[i];
         asked.given[q] = true;
-        asked.rules[q] = {decimalComma, column.unit};
+        asked.rules[q] = {false, column.unit};
     }
+    if (!refusal.empty())
+        return {{}, refusal};
     return replyTo(asked, Naming::Column);
 }
 } // namespace
@@ -174,18 +186,20 @@ int answerFile(const std::string &path, AnswerFormat format)
         if (writer)
             writer->flush();
     });
+    const std::string named = "'" + visiblePrefix(path, characters(path)) + "'";
     CsvRecord record;
     if (!reader.next(record)) {
         if (!reader.notText().empty())
-            complain("'" + visiblePrefix(path, characters(path)) + "' is no CSV file: " +
-                     reader.notText() + "; save it as CSV (UTF-8) and give that");
+            complain(named + " is no CSV file: " + reader.notText() +
+                     "; save it as CSV (UTF-8) and give that");
         else if (reader.error())
             complain(readProblem(path, reader.error()));
         else
-            complain("'" + visiblePrefix(path, characters(path)) +
-                     "' holds no header line naming the quantities");
+            complain(named + " holds no header line naming the quantities");
         return reader.error() ? NotRead : Refused;
     }
+    if (!record.notice.empty())
+        complain(record.notice);
     const FileHeader header = readFileHeader(record);
     if (!header.problem.empty()) {
         complain("line " + std::to_string(record.line) + ": " + header.problem);
@@ -194,18 +208,23 @@ int answerFile(const std::string &path, AnswerFormat format)
     const std::string carried = carriedColumns(header);
     if (!carried.empty())
         complain("columns carried through unread: " + carried);
-    // A spreadsheet that separates cells with semicolons or tabs writes a
-    // decimal comma where the language has one.
-    const bool decimalComma = reader.separator() != ',';
+    FileMarks marks(header);
+    for (const CsvRecord &ahead : reader.sample())
+        marks.observe(ahead);
     std::vector<EntryColumn> columns;
     for (const FileColumn &column : header.columns)
         columns.push_back({column.name, !column.quantity});
-    writer.emplace(format, columns, true);
+    writer.emplace(format, columns, true, Echo::Whole);
     const std::size_t count = header.columns.size();
+    bool anyEntry = false;
     while (!writer->broken() && reader.next(record)) {
         const std::string where = "line " + std::to_string(record.line);
+        if (!record.notice.empty())
+            complain(record.notice);
         if (record.problem.empty() && allEmpty(record.cells))
             continue;
+        anyEntry = true;
+        marks.observe(record);
         Reply reply;
         if (!record.problem.empty())
             reply.refusal = record.problem;
@@ -214,10 +233,15 @@ int answerFile(const std::string &path, AnswerFormat format)
                             (record.cells.size() == 1 ? " cell" : " cells") +
                             " where the header names " + std::to_string(count);
         else
-            reply = replyToRow(record.cells, header, decimalComma);
+            reply = replyToRow(record.cells, header, marks);
+        const std::string notice = marks.notice();
+        if (!notice.empty())
+            complain(notice);
         writer->write(record.cells, reply, where);
     }
     const int status = writer->finish();
+    if (!anyEntry && !reader.error() && status != NotWritten)
+        complain(named + " holds no entries: no row follows its header");
     if (reader.error() && status != NotWritten) {
         complain(readProblem(path, reader.error()));
         return NotRead;

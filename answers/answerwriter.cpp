@@ -8,6 +8,7 @@
 #include "nomogram/typedtext.h"
 #include "toolkit/complaint.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -29,11 +30,42 @@ std::string indented(const std::string &text)
         result.pop_back();
     return result;
 }
+
+// The carried columns' names as JSON keys, none twice: a name again gets
+// its count ("Notes (2)"), an empty one its column's place ("column 3").
+std::vector<std::string> carriedKeys(const std::vector<EntryColumn> &columns)
+{
+    std::vector<std::string> keys;
+    const auto taken = [&keys](const std::string &key) {
+        return std::find(keys.begin(), keys.end(), key) != keys.end();
+    };
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (!columns[i].carried)
+            continue;
+        const std::string name =
+            columns[i].name.empty() ? "column " + std::to_string(i + 1) : columns[i].name;
+        std::string key = name;
+        for (int count = 2; taken(key); ++count)
+            key = name + " (" + std::to_string(count) + ")";
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+// A number the program wrote, with a decimal comma: "1.488" as "1,488",
+// "120.5 cm" as "120,5 cm".
+std::string withDecimalComma(std::string text)
+{
+    const std::size_t digits = text.find_first_not_of("+-0123456789");
+    if (digits != std::string::npos && text[digits] == '.')
+        text[digits] = ',';
+    return text;
+}
 } // namespace
 
-std::string csvCell(const std::string &text)
+std::string csvCell(const std::string &text, char separator)
 {
-    if (text.find_first_of(",\"\r\n") == std::string::npos)
+    if (text.find_first_of(std::string("\"\r\n") + separator) == std::string::npos)
         return text;
     std::string cell = "\"";
     for (char c : text) {
@@ -73,16 +105,20 @@ std::string jsonString(const std::string &text)
     return json + "\"";
 }
 
-AnswerWriter::AnswerWriter(AnswerFormat format, std::vector<EntryColumn> entryColumns, bool many)
+AnswerWriter::AnswerWriter(AnswerFormat format, std::vector<EntryColumn> entryColumns, bool many,
+                           Echo echo)
     : m_format(format), m_entryColumns(std::move(entryColumns)),
+      m_carriedKeys(carriedKeys(m_entryColumns)), m_echo(echo),
+      m_separator(format == AnswerFormat::CsvDecimalComma ? ';' : ','),
       m_keyCount(Module1::answerKeys().size()), m_many(many)
 {
-    if (m_format == AnswerFormat::Csv) {
-        std::string header;
+    if (m_format == AnswerFormat::Csv || m_format == AnswerFormat::CsvDecimalComma) {
+        // Excel takes a file without the mark for the Windows code page.
+        std::string header = m_format == AnswerFormat::CsvDecimalComma ? "\xEF\xBB\xBF" : "";
         for (const EntryColumn &column : m_entryColumns)
-            header += csvCell(column.name) + ",";
+            header += csvCell(column.name, m_separator) + m_separator;
         for (const std::string &key : Module1::answerKeys())
-            header += key + ",";
+            header += key + m_separator;
         m_out.put(header + "error\n");
     } else if (m_format == AnswerFormat::Json && m_many) {
         m_out.put("[\n");
@@ -94,11 +130,14 @@ void AnswerWriter::write(const std::vector<std::string> &typed, const Reply &rep
 {
     if (!reply.described) {
         m_refused = true;
-        toolkit::complain(m_many || m_format == AnswerFormat::Csv ? where + ": " + reply.refusal
-                                                                  : reply.refusal);
+        toolkit::complain(m_many || m_format == AnswerFormat::Csv ||
+                                  m_format == AnswerFormat::CsvDecimalComma
+                              ? where + ": " + reply.refusal
+                              : reply.refusal);
     }
     switch (m_format) {
     case AnswerFormat::Csv:
+    case AnswerFormat::CsvDecimalComma:
         writeCsv(typed, reply);
         break;
     case AnswerFormat::Json:
@@ -111,27 +150,45 @@ void AnswerWriter::write(const std::vector<std::string> &typed, const Reply &rep
     ++m_written;
 }
 
+std::string AnswerWriter::shown(const std::string &cell) const
+{
+    return m_echo == Echo::Whole && m_format != AnswerFormat::Text ? asking::wholeCell(cell)
+                                                                   : asking::echoedCell(cell);
+}
+
 void AnswerWriter::writeCsv(const std::vector<std::string> &typed, const Reply &reply)
 {
+    const bool comma = m_format == AnswerFormat::CsvDecimalComma;
     std::string row;
-    for (std::size_t i = 0; i < m_entryColumns.size(); ++i)
-        row += csvCell(i < typed.size() ? asking::echoedCell(typed[i]) : std::string()) + ",";
-    if (!reply.described) {
-        row += std::string(m_keyCount, ',');
-    } else {
-        for (const Module1::AnswerField &field : Module1::answerFields(*reply.described))
-            row += field.value.value_or("") + ",";
+    for (std::size_t i = 0; i < m_entryColumns.size(); ++i) {
+        std::string cell = i < typed.size() ? shown(typed[i]) : std::string();
+        if (comma && !m_entryColumns[i].carried)
+            cell = withDecimalComma(cell);
+        row += csvCell(cell, m_separator) + m_separator;
     }
-    m_out.put(row + csvCell(reply.refusal) + "\n");
+    if (!reply.described) {
+        row += std::string(m_keyCount, m_separator);
+    } else {
+        for (const Module1::AnswerField &field : Module1::answerFields(*reply.described)) {
+            const std::string value = field.value.value_or("");
+            row += (comma ? withDecimalComma(value) : value) + m_separator;
+        }
+    }
+    m_out.put(row + csvCell(reply.refusal, m_separator) + "\n");
 }
 
 std::string AnswerWriter::carriedJson(const std::vector<std::string> &typed) const
 {
     std::string members;
-    for (std::size_t i = 0; i < m_entryColumns.size() && i < typed.size(); ++i)
-        if (m_entryColumns[i].carried)
-            members += (members.empty() ? "" : ", ") + jsonString(m_entryColumns[i].name) + ": " +
-                       jsonString(asking::echoedCell(typed[i]));
+    std::size_t carried = 0;
+    for (std::size_t i = 0; i < m_entryColumns.size(); ++i) {
+        if (!m_entryColumns[i].carried)
+            continue;
+        const std::string &key = m_carriedKeys[carried++];
+        if (i < typed.size())
+            members += (members.empty() ? "" : ", ") + jsonString(key) + ": " +
+                       jsonString(shown(typed[i]));
+    }
     return members.empty() ? std::string() : "\"carried\": {" + members + "}";
 }
 

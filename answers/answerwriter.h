@@ -16,6 +16,12 @@
 // "set_from" (every key in every row, an empty cell for null), and the
 // error, if any. Every failed entry also gets a line on standard error,
 // "dravicon: <where>: <why>".
+//
+// The CSV for a spreadsheet that writes a decimal comma (German, French) is
+// the same table as such a spreadsheet saves one: a UTF-8 byte order mark
+// (without which Excel takes another character set), ';' between cells and
+// a decimal comma in every number, none grouped, so that it opens every
+// reading as a number.
 
 #include "answers/answer.h"
 #include "answers/standardoutput.h"
@@ -26,7 +32,7 @@
 namespace answers
 {
 
-enum class AnswerFormat { Text, Json, Csv };
+enum class AnswerFormat { Text, Json, Csv, CsvDecimalComma };
 
 // A column an entry is typed in: a quantity's, or one of a file's that is
 // carried through unread (a link's ID, a note), which each answer repeats:
@@ -36,15 +42,23 @@ struct EntryColumn {
     bool carried = false;
 };
 
+// How the cells of an entry are written back.
+enum class Echo {
+    Cut,   // as options give them: cut to a value's length (asking::echoedCell)
+    Whole, // as a file gives them: whole in CSV and JSON, line breaks kept
+           // (asking::wholeCell); cut in the text, which is for reading
+};
+
 class AnswerWriter
 {
 public:
     // entryColumns: the cells an entry is typed in. many: whether the
     // answers are a table, not one answer.
-    AnswerWriter(AnswerFormat format, std::vector<EntryColumn> entryColumns, bool many);
+    AnswerWriter(AnswerFormat format, std::vector<EntryColumn> entryColumns, bool many,
+                 Echo echo = Echo::Cut);
 
-    // typed: the entry's cells, one a column, each echoed no longer than a
-    // value can be and with no control character (asking::echoedCell).
+    // typed: the entry's cells, one a column, echoed as echo says, with no
+    // control character; a quantity's written as the program writes numbers.
     // where names the entry in a line on standard error ("line 4").
     void write(const std::vector<std::string> &typed, const Reply &reply, const std::string &where);
     // Sends what is written so far on its way.
@@ -66,7 +80,12 @@ private:
     std::string carriedJson(const std::vector<std::string> &typed) const;
     std::string carriedText(const std::vector<std::string> &typed) const;
 
+    std::string shown(const std::string &cell) const;
+
     std::vector<EntryColumn> m_entryColumns;
+    std::vector<std::string> m_carriedKeys; // in the JSON, one a column, none twice
+    Echo m_echo;
+    char m_separator;       // of the CSV
     std::size_t m_keyCount; // the readings' columns
     bool m_many;
     std::size_t m_written = 0; // answers so far
@@ -75,8 +94,8 @@ private:
 };
 
 // A cell as RFC 4180 writes it: in double quotes, its quotes doubled, where
-// it holds a comma, a quote or a line break.
-std::string csvCell(const std::string &text);
+// it holds the separator, a quote or a line break.
+std::string csvCell(const std::string &text, char separator = ',');
 
 // A JSON string of the text: quotes, backslashes and control characters
 // escaped, bytes that are no UTF-8 as U+FFFD.

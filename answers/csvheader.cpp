@@ -3,7 +3,10 @@
 
 #include "answers/csvheader.h"
 
+#include "nomogram/readingtext.h"
 #include "nomogram/typedtext.h"
+
+#include <algorithm>
 
 namespace answers
 {
@@ -47,7 +50,25 @@ void splitUnit(const std::string &cell, std::string &name, std::string &unit)
     unit = trimBlanks(name.substr(at + 1, name.size() - at - 2));
     name = trimBlanks(name.substr(0, at));
 }
+
+// Whether the output has a column of this name of its own.
+bool outputNames(const std::string &name)
+{
+    const std::vector<std::string> keys = Module1::answerKeys();
+    return name == "error" || std::find(keys.begin(), keys.end(), name) != keys.end();
+}
 } // namespace
+
+int quantitiesNamed(const CsvRecord &header)
+{
+    int count = 0;
+    for (const std::string &cell : header.cells) {
+        std::string name, unit;
+        splitUnit(cell, name, unit);
+        count += quantityNamed(name).has_value();
+    }
+    return count;
+}
 
 FileHeader readFileHeader(const CsvRecord &record)
 {
@@ -67,7 +88,7 @@ FileHeader readFileHeader(const CsvRecord &record)
         column.quantity = quantityNamed(name);
         if (!column.quantity) {
             // Not a quantity's name with a unit: the whole cell names the column.
-            column.name = echoedCell(trimBlanks(record.cells[i]));
+            column.name = wholeCell(trimBlanks(record.cells[i]));
             header.columns.push_back(column);
             continue;
         }
@@ -85,7 +106,8 @@ FileHeader readFileHeader(const CsvRecord &record)
                 header.problem = "the header names " + columnOf(q) + " twice";
                 return header;
             }
-        column.name = columnOf(q);
+        const std::string named = trimBlanks(record.cells[i]);
+        column.name = outputNames(named) ? columnOf(q) : wholeCell(named);
         header.columns.push_back(column);
         anyQuantity = true;
     }

@@ -9,7 +9,9 @@
 // parentheses or brackets for the cells written without one ("Diameter
 // (cm)", "Frequency [MHz]"). A column that names no quantity (a link's ID,
 // a note) is carried through to the output unread; empty columns at the
-// end, as spreadsheets export them, are left out.
+// end, as spreadsheets export them, are left out. The output names each
+// column as the header does, unit included, unless the header's name is one
+// of the output's own columns ("diameter_m"), where the option names it.
 
 #include "answers/csvreader.h"
 #include "nomogram/quantities.h"
@@ -24,7 +26,7 @@ namespace answers
 struct FileColumn {
     std::optional<asking::Quantity> quantity; // none: carried through unread
     const asking::Unit *unit = nullptr;       // of cells written without one, from the header
-    std::string name;                         // as the output names it
+    std::string name;                         // as the output names it: "Diameter (cm)"
 };
 
 struct FileHeader {
@@ -37,5 +39,9 @@ FileHeader readFileHeader(const CsvRecord &header);
 
 // "link, note": the columns carried through unread, as the header names them.
 std::string carriedColumns(const FileHeader &header);
+
+// How many cells of a header name a quantity: how the separator the header
+// means is found.
+int quantitiesNamed(const CsvRecord &header);
 
 } // namespace answers

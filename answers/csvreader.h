@@ -8,13 +8,21 @@
 // answered as it is written. The file is read as spreadsheets write it:
 // RFC 4180 with commas, or semicolons or tabs (LibreOffice and Excel in
 // countries that write a decimal comma, and a copied range), the separator
-// found from the header line; records end with CRLF or LF; a cell in double
-// quotes may hold separators, line breaks and quotes doubled. Byte order
-// marks before the first record are dropped, however the reads split them.
+// the one under which the header names quantities; records end with LF,
+// CRLF or a lone CR (old Mac exports); a cell in double quotes may hold
+// separators, line breaks (handed on as LF) and quotes doubled. Byte order
+// marks before the first record are dropped, however the reads split them;
+// the cells are handed on as UTF-8, from Windows-1252 where the file is not
+// UTF-8 (answers/encoding.h).
 //
 // No record is held longer than MaxRecordBytes: a longer one is read past
 // to the end of its line and given as a problem, so that no input, however
-// long its lines, makes the reader grow.
+// long its lines, makes the reader grow. After the header the reader looks
+// ahead at what the file already holds, up to MaxSampleBytes, never waiting
+// for more: a sample of the rows to come, which tells the separator where
+// the header leaves it open and the decimal mark the rows write.
+
+#include "answers/encoding.h"
 
 #include <cstddef>
 #include <functional>
@@ -25,11 +33,13 @@ namespace answers
 {
 
 constexpr std::size_t MaxRecordBytes = 65536;
+constexpr std::size_t MaxSampleBytes = 65536;
 
 struct CsvRecord {
     std::vector<std::string> cells;
     long line = 0;       // where the record starts in the file, from 1
     std::string problem; // why it cannot be read, if it cannot
+    std::string notice;  // a word to say once before it is answered
 };
 
 class CsvReader
@@ -41,6 +51,9 @@ public:
         : m_descriptor(descriptor), m_beforeWaiting(std::move(beforeWaiting))
     {
     }
+    // The records of bytes already read, with this separator, the first
+    // starting at line.
+    CsvReader(std::string bytes, char separator, long line);
 
     // The next record that is not an empty line; false at the end of the
     // file, where it cannot be read (then error() is its errno), and where
@@ -50,13 +63,18 @@ public:
     const std::string &notText() const { return m_notText; }
     // ',', ';' or '\t', as the header line has it.
     char separator() const { return m_separator; }
+    // The whole records after the header that the file held when the
+    // header was read, up to MaxSampleBytes of them.
+    const std::vector<CsvRecord> &sample() const { return m_sample; }
 
 private:
     int get(); // a byte, or -1 at the end or on an error
     int peek();
     int fromFile();
     void readHeaderLine();
+    void readSample();
     void readPast(CsvRecord &record, int last);
+    bool nextRecord(CsvRecord &record);
 
     int m_descriptor;
     std::function<void()> m_beforeWaiting;
@@ -66,8 +84,12 @@ private:
     // The header line, read ahead to find its separator, then read again.
     std::string m_ahead;
     std::size_t m_aheadFrom = 0;
+    std::vector<CsvRecord> m_sample;
+    FileEncoding m_encoding;
     bool m_started = false;
     bool m_ended = false;
+    bool m_emptyLine = false;   // the last record read was an empty line
+    bool m_afterReturn = false; // a CR ended the last line: an LF after it is its part
     int m_error = 0;
     std::string m_notText;
     char m_separator = ',';

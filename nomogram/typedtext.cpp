@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <string_view>
 
 namespace asking
@@ -79,7 +80,11 @@ std::size_t utf8LengthAt(const std::string &text, std::size_t i)
     return length;
 }
 
-std::string visiblePrefix(const std::string &text, int count)
+namespace
+{
+// The first count characters of the text, control characters made U+FFFD
+// but for those kept.
+std::string shownPrefix(const std::string &text, int count, const char *kept)
 {
     std::string shown;
     int taken = 0;
@@ -90,13 +95,24 @@ std::string visiblePrefix(const std::string &text, int count)
         const bool control =
             lead < 0x20 || lead == 0x7F ||
             (length == 2 && lead == 0xC2 && static_cast<unsigned char>(text[i + 1]) < 0xA0);
-        if (length == 0 || control)
+        if (length == 0 || (control && (text[i] == 0 || !std::strchr(kept, text[i]))))
             shown += "\ufffd";
         else
             shown.append(text, i, length);
         i += length == 0 ? 1 : length;
     }
     return shown;
+}
+} // namespace
+
+std::string visiblePrefix(const std::string &text, int count)
+{
+    return shownPrefix(text, count, "");
+}
+
+std::string wholeCell(const std::string &text)
+{
+    return shownPrefix(text, characters(text), "\n\t");
 }
 
 std::string quoteOf(const std::string &text)

@@ -44,4 +44,9 @@ std::string quoteOf(const std::string &text);
 // is cut, made safe to show.
 std::string echoedCell(const std::string &text);
 
+// A cell of a file written back whole, into a file that can hold it (CSV,
+// JSON): line breaks and tabs kept, any other control character, or byte
+// that is no UTF-8, made U+FFFD.
+std::string wholeCell(const std::string &text);
+
 } // namespace asking

@@ -28,7 +28,7 @@ using namespace asking;
 namespace
 {
 // What an option asks the program to do.
-enum class Role { Help, Version, Quantity, Json, Csv, Input, Zoom };
+enum class Role { Help, Version, Quantity, Json, Csv, CsvDecimalComma, Input, Zoom };
 
 struct ProgramOption {
     OwnOption option;
@@ -98,8 +98,11 @@ const std::vector<ProgramOption> &programOptions()
         quantityOption(Quantity::Beamwidth3dB),
         quantityOption(Quantity::Beamwidth10dB),
         quantityOption(Quantity::Range),
-        {{{"json"}, {}}, "print the readings as JSON: an object, or an array of them", Role::Json},
+        {{{"json"}, {}}, "print the readings as JSON: an object or an array of them", Role::Json},
         {{{"csv"}, {}}, "print the readings as CSV: a header, then a row an entry", Role::Csv},
+        {{{"csv-decimal-comma"}, {}},
+         "as --csv, with ';' and decimal commas (German, French...)",
+         Role::CsvDecimalComma},
         {{{"input"}, "FILE"}, "answer each row of a CSV file, - for standard input", Role::Input},
         {{{"zoom"}, "PERCENT"}, "start the window at this zoom: " + zoomStepList(), Role::Zoom},
     };
@@ -131,12 +134,18 @@ std::string usage()
     // One screen of a terminal, 24 lines, in all.
     return text + "\n"
                   "Given two quantities (and the efficiency with a gain), prints the readings\n"
-                  "Copy readings gives for them. Each takes a list a,b,c or a range\n"
-                  "start:stop:step, answering every combination; --input answers CSV rows:\n"
+                  "Copy readings gives; each takes a list a,b,c or a range start:stop:step:\n"
                   "  dravicon --diameter 90cm --frequency 12GHz --json\n"
                   "  dravicon --diameter 1.2 --frequency 1:40:1 --csv\n"
                   "  dravicon --input links.csv\n"
                   "Qt's own options are taken too (-platform, -display, ...): see dravicon(1).\n";
+}
+
+std::string formatName(AnswerFormat format)
+{
+    return format == AnswerFormat::Json  ? "--json"
+           : format == AnswerFormat::Csv ? "--csv"
+                                         : "--csv-decimal-comma";
 }
 
 int refuse(const std::string &what)
@@ -152,11 +161,14 @@ int answerFrom(const GivenOptions &own)
     const GivenOption *input = nullptr;
     for (const GivenOption &given : own.given) {
         const ProgramOption &entry = programOptions()[given.option];
-        if (entry.role == Role::Json || entry.role == Role::Csv) {
-            const AnswerFormat asked =
-                entry.role == Role::Json ? AnswerFormat::Json : AnswerFormat::Csv;
+        if (entry.role == Role::Json || entry.role == Role::Csv ||
+            entry.role == Role::CsvDecimalComma) {
+            const AnswerFormat asked = entry.role == Role::Json  ? AnswerFormat::Json
+                                       : entry.role == Role::Csv ? AnswerFormat::Csv
+                                                                 : AnswerFormat::CsvDecimalComma;
             if (format != AnswerFormat::Text && format != asked)
-                return refuse("--json and --csv cannot both be given");
+                return refuse(formatName(std::min(format, asked)) + " and " +
+                              formatName(std::max(format, asked)) + " cannot both be given");
             format = asked;
         } else if (entry.role == Role::Quantity) {
             quantities.emplace_back(entry.quantity, given.value);
@@ -199,7 +211,7 @@ CommandLine readCommandLine(int argc, char **argv)
     } else if (asked(Role::Version)) {
         commandLine.status = writeOut(std::string("dravicon ") + Module1::VersionNumber + "\n");
     } else if (asked(Role::Quantity) || asked(Role::Json) || asked(Role::Csv) ||
-               asked(Role::Input)) {
+               asked(Role::CsvDecimalComma) || asked(Role::Input)) {
         commandLine.status = answerFrom(own);
     } else {
         for (const GivenOption &given : own.given) {

@@ -62,10 +62,11 @@ check "trailing empty columns and an empty row: both dishes answered, status 0" 
 # --- LibreOffice Calc in a German locale: semicolons, decimal commas.
 printf 'Diameter;Frequency\n1,2;12\n0,9;11,7\n' >"$work/calc-de.csv"
 run --input "$work/calc-de.csv" --csv
-check "semicolons with decimal commas: 1,2 is 1.2 and 11,7 is 11.7" \
-    test "$status" = 0 -- test ! -s "$work/err" -- \
+check "semicolons with decimal commas: 1,2 is 1.2 and 11,7 is 11.7, echoed with points" \
+    test "$status" = 0 -- \
+    test "$(cat "$work/err")" = 'dravicon: numbers read with a decimal comma, as line 2 writes "1,2"' -- \
     answers_as_single 2 "--diameter 1.2 --frequency 12" "--diameter 0.9 --frequency 11.7" -- \
-    test "$(column_of_rows 0 | paste -sd' ')" = "diameter 1,2 0,9"
+    test "$(column_of_rows 0 | paste -sd' ')" = "Diameter 1.2 0.9"
 
 # --- A range copied from a spreadsheet: tabs.
 printf 'diameter\tfrequency\tgain\n1.2\t12\t\n\t11.7\t45\n' >"$work/copied.tsv"
@@ -105,13 +106,16 @@ check "in the JSON each answer carries its row's cells" \
 # as headers.
 printf 'Diameter (cm),Frequency [MHz]\n120,12000\n90cm,11.7GHz\n' >"$work/units.csv"
 run --input "$work/units.csv" --csv
-check "a header's unit applies to cells written without one" \
+check "a header's unit applies to cells written without one, and heads their echo" \
     test "$status" = 0 -- \
-    answers_as_single 2 "--diameter 1.2 --frequency 12" "--diameter 0.9 --frequency 11.7"
+    answers_as_single 2 "--diameter 1.2 --frequency 12" "--diameter 0.9 --frequency 11.7" -- \
+    test "$(column_of_rows 0 | paste -sd'|')" = "Diameter (cm)|120|90cm" -- \
+    test "$(column_of_rows 1 | paste -sd'|')" = "Frequency [MHz]|12000|11.7GHz"
 printf 'diameter_m,frequency_GHz\n1.2,12\n' >"$work/keys.csv"
 run --input "$work/keys.csv" --csv
-check "the JSON keys name their quantities in a header" \
-    test "$status" = 0 -- answers_as_single 2 "--diameter 1.2 --frequency 12"
+check "the JSON keys name their quantities in a header, the options their echo" \
+    test "$status" = 0 -- answers_as_single 2 "--diameter 1.2 --frequency 12" -- \
+    test "$(head -n1 "$work/out" | cut -d, -f1-3)" = "diameter,frequency,efficiency_percent"
 
 # --- Not text: a spreadsheet's own format, refused at once.
 python3 -c 'import sys, zipfile
@@ -132,6 +136,110 @@ run --input "$work/controls.csv" --csv
 check "no control character (C0 or C1) in the output or the messages" \
     test "$(cat "$work/out" "$work/err" | LC_ALL=C grep -c -P '[\x00-\x08\x0b-\x1f\x7f]|\xc2[\x80-\x9f]')" = 0 -- \
     test "$(column_of_rows 0 | sed -n 2p)" = $'\ufffd[31mA\ufffd'
+
+# --- Files real spreadsheets wrote (tests/spreadsheets; EXPORTS.md says
+# which program made each, and how), in one table: every row answered as
+# its author meant, digit for digit as the same entry alone is, or refused
+# in the words the table gives; never a number read another way.
+exports="$(dirname "${BASH_SOURCE[0]}")/spreadsheets"
+while IFS= read -r line; do
+    [[ $line == \#* || -z $line ]] && continue
+    IFS='|' read -ra fields <<<"$line"
+    file=$(xargs <<<"${fields[0]}")
+    run --input "$exports/$file" --csv
+    python3 -c 'import csv, json, sys
+rows = list(csv.reader(open(sys.argv[1], newline="", encoding="utf-8")))
+entry = len(rows[0]) - 12
+for row in rows[1:]:
+    print(json.dumps([",".join(row[entry:entry + 11]), row[-1]]))' "$work/out" >"$work/rows"
+    check "$file: $((${#fields[@]} - 1)) rows" test "$(wc -l <"$work/rows")" = $((${#fields[@]} - 1))
+    for ((i = 1; i < ${#fields[@]}; i++)); do
+        meant=$(sed 's/^ *//; s/ *$//' <<<"${fields[$i]}")
+        row=$(sed -n "${i}p" "$work/rows")
+        if [[ $meant == refused:* ]]; then
+            words=${meant#refused: }
+            check "$file row $i is refused: $words" \
+                test "$(jq -r '.[0]' <<<"$row")" = ",,,,,,,,,," -- \
+                grep -qF -e "$words" <<<"$(jq -r '.[1]' <<<"$row")"
+        else
+            read -ra argv <<<"$meant"
+            check "$file row $i answers as $meant" \
+                test "$(jq -r '.[0]' <<<"$row")" = "$(single_values "${argv[@]}")" -- \
+                test "$(jq -r '.[1]' <<<"$row")" = ""
+        fi
+    done
+done <"$exports/cases.txt"
+
+# Their notes and IDs come back whole, in every character set and line end:
+# a comma, quotes, a dash, an umlaut and a line break.
+notes='["Zürich – Bern, roof","mast \"North\", 30 m","two\nlines",""]'
+for file in "$exports"/{calc,gnumeric}-*/links.csv "$exports"/pandas-{default,de-1252}/links.csv; do
+    run --input "$file" --json
+    check "${file#"$exports"/}: the notes as the workbook holds them" \
+        test "$(jq -c '[.[].carried.Notes]' "$work/out")" = "$notes" -- \
+        test "$(jq -c '[.[].carried.Link]' "$work/out")" = '["A1","B2","C3","Total"]'
+done
+run --input "$exports/calc-de-semicolon-1252/links.csv" --csv
+check "Calc's Windows-1252 export: said once, no U+FFFD anywhere" \
+    test "$(grep -c 'read as Windows-1252 from line 2: the file is not UTF-8' "$work/err")" = 1 -- \
+    test "$(cat "$work/out" "$work/err" | grep -c $'\ufffd')" = 0
+printf 'link,diameter,frequency\nZ\xc3\xbcrich,1.2,12\nZ\xfcrich,1.2,12\n' >"$work/mixed.csv"
+run --input "$work/mixed.csv" --csv
+check "a line that is not UTF-8 in a UTF-8 file is refused on its row, naming the line that showed it" \
+    test "$status" = 2 -- test "$(column_of_rows 0 | sed -n 2p)" = "Zürich" -- test "$(cat "$work/err")" = \
+    "$(printf 'dravicon: columns carried through unread: link\ndravicon: line 3: a byte that is not UTF-8, which line 2 shows the file to be')"
+run --input "$exports/calc-de-semicolon/ranges.csv" --csv
+check "German thousands with no decimal anywhere: refused, no reading written" \
+    test "$status" = 2 -- test "$(grep -c 'reads as' "$work/err")" = 3
+run --input "$exports/calc-de-semicolon/ranges-efficiency.csv" --csv
+check "German thousands read by the efficiency's decimal comma, said once with its line" \
+    test "$(grep -c 'numbers read with a decimal comma, as line 2 writes "55,0"' "$work/err")" = 1 -- \
+    test "$(column_of_rows 1 | paste -sd' ')" = "Far-field range (m) 1500 800 2500" -- \
+    test "$(column_of_rows 2 | paste -sd' ')" = "Frequency (MHz) 12000 2400 38000"
+run --input "$exports/calc-en-comma/notes.csv" --json
+check "blank spacer columns and two columns of notes: every JSON key once" \
+    test "$status" = 0 -- test "$(jq -c '.[0].carried | keys_unsorted' "$work/out")" = \
+    '["Link","column 2","column 5","Notes","Notes (2)"]' -- \
+    test "$(jq -c '[.[0].carried[]]' "$work/out")" = '["A1","","","roof","north side"]'
+run --input "$exports/links.pdf" --csv
+check "a PDF is refused as a PDF, suggesting CSV" \
+    test "$status" = 2 -- test ! -s "$work/out" -- test "$(cat "$work/err")" = \
+    "dravicon: '$exports/links.pdf' is no CSV file: it is a PDF document; save it as CSV (UTF-8) and give that"
+head -n1 "$exports/calc-en-comma/links.csv" >"$work/header-only.csv"
+run --input "$work/header-only.csv" --json
+check "a header with no rows: an empty table, status 0, and a word that it holds no entries" \
+    test "$status" = 0 -- test "$(jq length "$work/out")" = 0 -- \
+    grep -q "'$work/header-only.csv' holds no entries" "$work/err"
+
+# --- The decimal mark from what is read so far: the rows the file already
+# holds decide a cell before them, and a row that must wait for more input
+# is answered without it.
+printf 'range;frequency\n1.500;12\n2,5;12\n' >"$work/ahead.csv"
+run --input "$work/ahead.csv" --csv
+check "1.500 before a 2,5 is 1500: the rows ahead decide" \
+    test "$status" = 0 -- answers_as_single 2 "--range 1500 --frequency 12" "--range 2.5 --frequency 12" -- \
+    test "$(cat "$work/err")" = 'dravicon: numbers read with a decimal comma, as line 3 writes "2,5"'
+rm -f "$work/pipe"
+mkfifo "$work/pipe"
+env -u DISPLAY "$program" --input "$work/pipe" --csv >"$work/streamed" 2>"$work/err" &
+reader=$!
+exec 3>"$work/pipe"
+printf 'range;frequency\n1.500;12\n' >&3
+refused_out() { [[ $(wc -l <"$work/streamed") -ge 2 ]]; }
+check "1.500 with nothing after it yet: refused at once, both readings named, the input still open" \
+    poll_until 20 refused_out -- kill -0 "$reader" -- \
+    grep -q 'reads as 1.5 or as 1500: write 1500 or 1,5' "$work/err"
+printf '2,5;12\n1.500;12\n' >&3
+exec 3>&-
+wait "$reader"
+check "then 2,5 decides a comma, and a later 1.500 is 1500" \
+    test $? = 2 -- test "$(wc -l <"$work/streamed")" = 4 -- \
+    test "$(tail -n1 "$work/streamed" | cut -d, -f3-13)" = "$(single_values --range 1500 --frequency 12)"
+printf 'range,frequency\n"1,500.5",12\n"1,500",12\n"1.500,5",12\n' >"$work/contradicts.csv"
+run --input "$work/contradicts.csv" --csv
+check "a cell of the other mark is refused, naming the line that decided" \
+    test "$status" = 2 -- \
+    grep -q 'line 4: range: "1.500,5" is written with a decimal comma, but line 2 writes a decimal point' "$work/err"
 
 # --- A German user's command line: 1,2 is refused with both readings,
 # lists that can only be lists stay lists, and a point locale is unchanged.

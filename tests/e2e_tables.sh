@@ -121,8 +121,9 @@ check "the same from standard input, as text: three blocks, status 2" \
 printf 'frequency,gain,efficiency\n12,"40",\n"1,5",40,60\n12,"4""0",60\n' >"$work/quoted.csv"
 run --input "$work/quoted.csv" --csv
 csv_rows "$work/out" >"$work/rows"
-check "quoted cells come back as typed" \
-    test "$(sed -n 3p "$work/rows" | jq -r '.[0]')" = "1,5" -- \
+check "quoted cells come back as typed, a quoted decimal comma as the number it is" \
+    test "$(sed -n 3p "$work/rows" | jq -r '.[0]')" = "1.5" -- \
+    test "$(sed -n 3p "$work/rows" | jq -r '.[3:14] | join(",")')" = "$(single_values --frequency 1.5 --gain 40 --efficiency 60)" -- \
     test "$(sed -n 4p "$work/rows" | jq -r '.[1]')" = '4"0' -- \
     test "$(sed -n 4p "$work/rows" | jq -r '.[-1]')" = 'gain takes a number from 0 to 75 dBi; "4"0" is not in dBi' -- \
     test "$(sed -n 2p "$work/rows" | jq -r '.[3:5] | join(",")')" = "55,true"
@@ -142,13 +143,14 @@ for header in "freq,note|the header names no quantity; it names a column as one 
         test "$status" = 2 -- test ! -s "$work/out" -- test "$(cat "$work/err")" = "dravicon: line 1: $want"
 done
 
-# --- JSON: one array of the single answers, the failed row an error.
+# --- JSON: one array of the single answers, the failed row an error; a
+# byte that is no UTF-8 makes the file Windows-1252, where 0xff is ÿ.
 printf 'diameter,frequency\n1.2,10\n1.2,\x01\xff\n' >"$work/json.csv"
 run --input "$work/json.csv" --json
 check "the JSON array through jq: the first the single answer, the second an error" \
     test "$status" = 2 -- \
     test "$(jq -c '.[0]' "$work/out")" = "$(env -u DISPLAY "$program" --json --diameter 1.2 --frequency 10 | jq -c .)" -- \
-    test "$(jq -r '.[1].error' "$work/out")" = "frequency takes a number from 0.01 to 100 GHz (GHz, MHz, kHz or Hz); \"$(printf '\ufffd\ufffd')\" is not a number" -- \
+    test "$(jq -r '.[1].error' "$work/out")" = "frequency takes a number from 0.01 to 100 GHz (GHz, MHz, kHz or Hz); \"$(printf '\ufffd\u00ff')\" is not a number" -- \
     test "$(jq length "$work/out")" = 2
 run --diameter 1:3:1 --frequency 10 --json
 check "a sweep's JSON array has an object an entry" \

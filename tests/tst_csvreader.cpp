@@ -100,7 +100,16 @@ private slots:
         QTest::newRow("no line break at the end")
             << QByteArrayList{"a,b\nc"} << QByteArrayList{"1 a|b", "2 c"};
         QTest::newRow("empty cells") << QByteArrayList{",a,,\n"} << QByteArrayList{"1 |a||"};
-        QTest::newRow("a lone CR is text") << QByteArrayList{"a\rb\n"} << QByteArrayList{"1 a\rb"};
+        QTest::newRow("the separator under which the header names quantities")
+            << QByteArrayList{"Diameter (m);Frequency (GHz);Remarks (site, mast, "
+                              "hop)\n1,8;11,7;x\n"}
+            << QByteArrayList{"1 Diameter (m)|Frequency (GHz)|Remarks (site, mast, hop)",
+                              "2 1,8|11,7|x"};
+        QTest::newRow("a tie: the separator that splits the rows as the header")
+            << QByteArrayList{"diameter;range,frequency\n1,2;3,4\n"}
+            << QByteArrayList{"1 diameter|range,frequency", "2 1,2|3,4"};
+        QTest::newRow("a lone CR ends a line, as old Macs end them")
+            << QByteArrayList{"a\rb\r\rc\r\n"} << QByteArrayList{"1 a", "2 b", "4 c"};
         QTest::newRow("empty lines skipped but counted")
             << QByteArrayList{"\n\na\n\r\n\nb\n\n"} << QByteArrayList{"3 a", "6 b"};
         QTest::newRow("an empty file") << QByteArrayList{} << QByteArrayList{};
@@ -114,7 +123,7 @@ private slots:
             << QByteArrayList{"\"a,b\",c\n"} << QByteArrayList{"1 a,b|c"};
         QTest::newRow("line breaks in quotes counted")
             << QByteArrayList{"\"a\nb\",c\nd\n\"e\r\nf\"\ng\n"}
-            << QByteArrayList{"1 a\nb|c", "3 d", "4 e\r\nf", "6 g"};
+            << QByteArrayList{"1 a\nb|c", "3 d", "4 e\nf", "6 g"};
         QTest::newRow("an unclosed quote")
             << QByteArrayList{"x\na,\"b\nc\n"}
             << QByteArrayList{
@@ -141,8 +150,10 @@ private slots:
             << QByteArrayList{"a\n" + Bom + "b\n"} << QByteArrayList{"1 a", "2 " + Bom + "b"};
         QTest::newRow("a byte order mark in a later read kept")
             << QByteArrayList{"a\n", Bom + "b\n"} << QByteArrayList{"1 a", "2 " + Bom + "b"};
-        QTest::newRow("part of a byte order mark kept")
-            << QByteArrayList{Bom.left(2) + "a\n"} << QByteArrayList{"1 " + Bom.left(2) + "a"};
+        // Two bytes of it are no UTF-8: the file is Windows-1252, where they are ï».
+        QTest::newRow("part of a byte order mark kept") << QByteArrayList{Bom.left(2) + "a\n"}
+                                                        << QByteArrayList{"1 \xC3\xAF\xC2\xBB"
+                                                                          "a"};
         QTest::newRow("a byte order mark split between reads dropped")
             << QByteArrayList{Bom.left(1), Bom.mid(1) + "a,b\n"} << QByteArrayList{"1 a|b"};
         QTest::newRow("a doubled byte order mark dropped")
@@ -230,7 +241,10 @@ private slots:
             << QByteArrayList{QByteArray("\xff\xfe"
                                          "d\0,\0f\0\n\0",
                                          10)}
-            << "NUL bytes";
+            << "UTF-16";
+        QTest::newRow("UTF-16 without its mark")
+            << QByteArrayList{QByteArray("d\0,\0f\0\n\0", 8)} << "NUL bytes";
+        QTest::newRow("a PDF") << QByteArrayList{"%PDF-1.7\n%\xe2\xe3\n"} << "PDF document";
         QTest::newRow("NUL bytes late in the header line")
             << QByteArrayList{"diameter,", QByteArray("\0\0\n", 3)} << "NUL bytes";
     }
