@@ -57,7 +57,12 @@ PictureBox::Style nomogramPage()
 } // namespace
 
 TovrinFrame::TovrinFrame(int zoomPercent)
-    : form({WindowCaption, {1080, 450, 9900, 7620}, WindowGreen, ":/assets/icon.png", zoomPercent}),
+    : form({"Tovrin",
+            WindowCaption,
+            {1080, 450, 9900, 7620},
+            WindowGreen,
+            ":/assets/icon.png",
+            zoomPercent}),
       picPIC(form, "picPIC", {240, 200, 9500, 7000}, nomogramPage())
 {
 }

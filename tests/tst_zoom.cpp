@@ -367,7 +367,8 @@ private slots:
         const auto zoomed = [z](int pixels) { return int(std::lround(pixels * z)); };
         std::map<QWidget *, QRect> atActualSize;
         for (QWidget *widget : toolkit::qtWidget(w.form)->findChildren<QWidget *>())
-            if (toolkit::controlOf(widget) && !dynamic_cast<toolkit::RetainedView *>(widget))
+            if (toolkit::controlOf(w.form, widget) &&
+                !dynamic_cast<toolkit::RetainedView *>(widget))
                 atActualSize[widget] = widget->geometry();
         QVERIFY(atActualSize.size() >= 10);
         // The cursor marks as the window shows them: the colour of their
@@ -389,7 +390,8 @@ private slots:
         QCOMPARE(markColours(), marksAtActualSize);
         for (const auto &[widget, was] : atActualSize) {
             const QRect now = widget->geometry();
-            const auto *label = dynamic_cast<const toolkit::Label *>(toolkit::controlOf(widget));
+            const auto *label =
+                dynamic_cast<const toolkit::Label *>(toolkit::controlOf(w.form, widget));
             const QPoint corner(zoomed(was.left()), zoomed(was.top()));
             const auto atLeastOne = [](int length, int wasLength) {
                 return wasLength > 0 ? std::max(length, 1) : length;
@@ -505,10 +507,7 @@ private slots:
         press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QCOMPARE(form->width(), int(std::lround(size.width() * 0.9)));
-        QWheelEvent towards(QPointF(300, 200), form->mapToGlobal(QPointF(300, 200)), QPoint(),
-                            QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
-                            false);
-        QApplication::sendEvent(toolkit::qtClientArea(Module1::tovrin().picPIC), &towards);
+        turnWheel(toolkit::qtClientArea(Module1::tovrin().picPIC), -120, Qt::ControlModifier);
         QCOMPARE(form->width(), int(std::lround(size.width() * 0.75)));
         press(QKeySequence(Qt::CTRL | Qt::Key_0));
         QCOMPARE(form->size(), size);
@@ -701,14 +700,14 @@ private slots:
         QFETCH(int, asked);
         QFETCH(int, made);
         shell::zoomTo(Module1::tovrin().form, made);
-        QTest::qWait(50);
         const QImage zoomed = testsupport::grabWindow();
         Module1::Unload();
         Tovrin &w = testsupport::startProgram(asked);
         QCOMPARE(w.form.zoomPercent(), made);
-        QTest::qWait(50);
-        QCOMPARE(testsupport::grabWindow().size(), zoomed.size());
-        QVERIFY(testsupport::grabWindow() == zoomed);
+        // Compared once the platform has carried out what the window asked
+        // of it: a compositor sizes a new window when it first maps it.
+        QTRY_COMPARE(testsupport::grabWindow().size(), zoomed.size());
+        QTRY_VERIFY(testsupport::grabWindow() == zoomed);
         QCOMPARE(toolkit::qtWidget(w.form)->size(), zoomed.size());
     }
 
@@ -800,17 +799,14 @@ private slots:
         QAction *zoomIn = pageAction(QStringLiteral("Zoom In"));
         QVERIFY(zoomIn);
         QVERIFY(zoomIn->isEnabled());
-        QWheelEvent away(QPointF(300, 200), form->mapToGlobal(QPointF(300, 200)), QPoint(),
-                         QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
-                         false);
-        QApplication::sendEvent(toolkit::qtClientArea(Module1::tovrin().picPIC), &away);
+        turnWheel(toolkit::qtClientArea(Module1::tovrin().picPIC), 120, Qt::ControlModifier);
         const QSize at110 = form->frameGeometry().size();
         QVERIFY(at110.width() <= room.width() && at110.height() <= room.height());
         QVERIFY(at110.width() * 125 / 110 > room.width() ||
                 at110.height() * 125 / 110 > room.height());
         QVERIFY(!zoomIn->isEnabled());
         press(QKeySequence(Qt::CTRL | Qt::Key_Plus));
-        QApplication::sendEvent(toolkit::qtClientArea(Module1::tovrin().picPIC), &away);
+        turnWheel(toolkit::qtClientArea(Module1::tovrin().picPIC), 120, Qt::ControlModifier);
         QCOMPARE(form->frameGeometry().size(), at110);
         press(QKeySequence(Qt::CTRL | Qt::Key_Minus));
         QVERIFY(zoomIn->isEnabled());

@@ -20,10 +20,12 @@
 #include "toolkit/twips.h"
 
 #include <string>
+#include <vector>
 
 namespace toolkit
 {
 
+class Control;
 class WidgetHandle;
 
 class Container
@@ -33,9 +35,19 @@ public:
     virtual WidgetHandle *clientArea() const = 0;
     // The window's zoom as a factor, 1 at actual size.
     virtual double zoom() const = 0;
+    // The controls made inside it, in the order made: a control joins its
+    // container as it is made and leaves it as it goes, before it.
+    const std::vector<Control *> &controls() const { return m_controls; }
 
 protected:
+    Container() = default;
     ~Container() = default;
+    Container(const Container &) = delete;
+    Container &operator=(const Container &) = delete;
+
+private:
+    friend class Control;
+    std::vector<Control *> m_controls;
 };
 
 class Control
@@ -71,16 +83,13 @@ public:
     virtual void followZoom() { placeWidget(); }
 
 protected:
-    Control(const Container &container, std::string name)
-        : m_container(container), m_name(std::move(name))
-    {
-    }
+    Control(Container &container, std::string name);
     void attach(WidgetHandle *widget, const TwipRect &place);
     // Maps the place in twips to the widget's geometry in pixels.
     virtual void placeWidget();
 
 private:
-    const Container &m_container;
+    Container &m_container;
     std::string m_name;
     WidgetHandle *m_widget = nullptr;
     TwipRect m_place{};

@@ -27,6 +27,9 @@ class Form : public Container
 {
 public:
     struct Style {
+        // What the program calls the window: the name a test, a fault and
+        // the accessibility tree know it by, never shown.
+        std::string name;
         std::string caption;
         TwipRect clientArea;
         Colour background;
@@ -71,6 +74,7 @@ private:
     int largestStepThatFits(int percent) const;
 
     FormWidget *m_widget;
+    std::string m_name;
     TwipRect m_area;
     int m_percent;
 };

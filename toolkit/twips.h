@@ -14,7 +14,12 @@
 namespace toolkit
 {
 
-constexpr double TwipsPerPixel = 15.0;
+// The logical resolution everything is laid out, drawn and written at: a
+// screen's own dpi never enters, and a file's logical pixel is 0.75 point.
+constexpr double LogicalDpi = 96.0;
+constexpr double TwipsPerInch = 1440.0;
+constexpr double PointsPerInch = 72.0;
+constexpr double TwipsPerPixel = TwipsPerInch / LogicalDpi;
 // The zoom factor of actual size.
 constexpr double ActualZoom = 1.0;
 
@@ -89,7 +94,7 @@ inline double screenToTwips(double pixels, double zoom)
 // text keeps its place against the scales.
 inline int pointsToPixels(double points)
 {
-    return static_cast<int>(std::lround(points * 96.0 / 72.0));
+    return static_cast<int>(std::lround(points * LogicalDpi / PointsPerInch));
 }
 
 } // namespace toolkit

@@ -31,9 +31,23 @@ QWidget *qtClientArea(const Container &container)
     return asWidget(container.clientArea());
 }
 
-const Control *controlOf(const QWidget *widget)
+namespace
 {
-    return controlBehind(widget);
+const Control *controlWithin(const Container &container, const QWidget *widget)
+{
+    if (const Control *control = controlBehind(container, widget))
+        return control;
+    for (const Control *control : container.controls())
+        if (const auto *inner = dynamic_cast<const Container *>(control))
+            if (const Control *found = controlWithin(*inner, widget))
+                return found;
+    return nullptr;
+}
+} // namespace
+
+const Control *controlOf(const Form &form, const QWidget *widget)
+{
+    return controlWithin(form, widget);
 }
 
 RetainedView *qtView(const PictureBox &box)

@@ -31,9 +31,8 @@ QWidget *qtWidget(const Control &control);
 QWidget *qtWidget(const Form &form);
 // The widget the controls inside a container stand in.
 QWidget *qtClientArea(const Container &container);
-// The control behind a widget, or null: how a picture of a page finds what
-// stands on it.
-const Control *controlOf(const QWidget *widget);
+// The control behind a widget anywhere in the window, or null.
+const Control *controlOf(const Form &form, const QWidget *widget);
 // The retained drawing of a picture box.
 RetainedView *qtView(const PictureBox &box);
 

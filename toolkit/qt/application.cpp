@@ -8,6 +8,7 @@
 #include "toolkit/qt/zoomstyle.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QStyle>
 
 #include <csignal>
@@ -93,6 +94,14 @@ Application::Application(const QtOptions &options, const std::string &title)
     QApplication::setStyle(new ZoomStyle(options.styleGiven ? QApplication::style()->name()
                                                             : QStringLiteral("Fusion")));
     QApplication::setApplicationName(QStringLiteral("dravicon"));
+    // Qt's file dialog reads the folders a user visited, and writes them when
+    // it goes, in Qt's own settings file in the user's configuration
+    // (QtProject.conf), a record the program promises not to keep. The
+    // user's settings of every QSettings are sent to a place under /dev/null,
+    // which can be neither read nor made; the program keeps no settings of
+    // its own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStringLiteral("/dev/null/kept-nowhere"));
     // A Wayland compositor finds the menu entry and its icon by this id; the
     // build gives the entry's file name, so the two cannot drift apart.
     QApplication::setDesktopFileName(QStringLiteral(DRAVICON_DESKTOP_FILE_NAME));

@@ -11,36 +11,35 @@
 #include <QApplication>
 #include <QWidget>
 
-#include <unordered_map>
+#include <algorithm>
 
 namespace toolkit
 {
 
-namespace
+Control::Control(Container &container, std::string name)
+    : m_container(container), m_name(std::move(name))
 {
-std::unordered_map<const QWidget *, const Control *> &controls()
-{
-    static std::unordered_map<const QWidget *, const Control *> s_controls;
-    return s_controls;
+    container.m_controls.push_back(this);
 }
-} // namespace
 
 Control::~Control()
 {
-    controls().erase(asWidget(m_widget));
+    std::vector<Control *> &siblings = m_container.m_controls;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
 }
 
-const Control *controlBehind(const QWidget *widget)
+const Control *controlBehind(const Container &container, const QWidget *widget)
 {
-    const auto found = controls().find(widget);
-    return found == controls().end() ? nullptr : found->second;
+    for (const Control *control : container.controls())
+        if (asWidget(control->widget()) == widget)
+            return control;
+    return nullptr;
 }
 
 void Control::attach(WidgetHandle *widget, const TwipRect &place)
 {
     m_widget = widget;
     QWidget *const w = asWidget(widget);
-    controls()[w] = this;
     m_place = place;
     m_left = float(place.left);
     w->setObjectName(QString::fromStdString(m_name));

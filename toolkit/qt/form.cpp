@@ -4,7 +4,7 @@
 #include "toolkit/form.h"
 
 #include "toolkit/faults.h"
-#include "toolkit/qt/framearrival.h"
+#include "toolkit/qt/windowevents.h"
 #include "toolkit/qt/popuptext.h"
 #include "toolkit/qt/colour.h"
 #include "toolkit/qt/widget.h"
@@ -19,6 +19,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QScreen>
+#include <QShowEvent>
 #include <QTimer>
 #include <QWidget>
 
@@ -81,7 +82,18 @@ double windowZoom(const QWidget *widget)
 
 class FormWidget : public QWidget
 {
+public:
+    FormWidget() : events(new WindowEvents(this)) {}
+    WindowEvents *const events;
+
 protected:
+    // The window has its QWindow once it shows, and is watched from then.
+    void showEvent(QShowEvent *event) override
+    {
+        events->watch();
+        QWidget::showEvent(event);
+    }
+
     void closeEvent(QCloseEvent *event) override
     {
         event->accept();
@@ -91,11 +103,11 @@ protected:
 };
 
 Form::Form(const Style &style)
-    : m_widget(new FormWidget), m_area(style.clientArea), m_percent(style.zoom)
+    : m_widget(new FormWidget), m_name(style.name), m_area(style.clientArea), m_percent(style.zoom)
 {
     livingForms().push_back(this);
     useScreenReaderRoles();
-    m_widget->setObjectName(QStringLiteral("Tovrin"));
+    m_widget->setObjectName(QString::fromStdString(m_name));
     m_widget->setWindowTitle(QString::fromStdString(style.caption));
     // A window made at a zoom (--zoom) takes the largest step up to it that
     // fits the screen, before any control is placed.
@@ -132,12 +144,12 @@ WidgetHandle *Form::widget() const
 
 void Form::Show()
 {
-    faults::perform("Show", "Tovrin");
+    faults::perform("Show", m_name);
     m_widget->show();
     // The zoom was chosen for the window without its frame, which is known
     // only now; what does not fit with it steps down, as Zoom In would not
     // have offered it.
-    whenFramed(m_widget, [this] {
+    m_widget->events->whenFramed([this] {
         setZoom(largestStepThatFits(m_percent));
         keepOnScreen();
     });
@@ -164,6 +176,19 @@ void releaseMemoryWhenSettled(QWidget *window)
 }
 } // namespace
 
+namespace
+{
+// Every control inside the container, and inside those that are containers.
+void followZoom(const Container &container)
+{
+    for (Control *control : container.controls()) {
+        control->followZoom();
+        if (const auto *inner = dynamic_cast<const Container *>(control))
+            followZoom(*inner);
+    }
+}
+} // namespace
+
 void Form::setZoom(int percent)
 {
     if (percent == m_percent)
@@ -172,10 +197,7 @@ void Form::setZoom(int percent)
     zoomPopupText(zoom());
     // Children before the window grows, so that the window is shown only
     // at its new size with everything in its new place.
-    for (QWidget *child : m_widget->findChildren<QWidget *>()) {
-        if (Control *control = const_cast<Control *>(controlBehind(child)))
-            control->followZoom();
-    }
+    followZoom(*this);
     const PixelRect area = windowPlace(m_area, zoom());
     m_widget->resize(area.width, area.height);
     keepOnScreen();
@@ -207,7 +229,7 @@ bool Form::fitsAt(int percent) const
     if (!screen)
         return true;
     // The window manager's frame stays as it is.
-    const QSize frame = m_widget->frameGeometry().size() - m_widget->size();
+    const QSize frame = frameExtent(m_widget);
     const PixelRect area = windowPlace(m_area, percent / 100.0);
     const QSize size(area.width + frame.width(), area.height + frame.height());
     const QSize room = screen->availableGeometry().size();

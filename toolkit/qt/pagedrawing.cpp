@@ -26,7 +26,7 @@ namespace toolkit
 
 namespace
 {
-constexpr double LogicalDotsPerMeter = 96 / 0.0254;
+constexpr double LogicalDotsPerMeter = LogicalDpi / 0.0254;
 
 QFont textFont()
 {
@@ -150,7 +150,7 @@ void PageDrawing::paintPage(QPainter &painter, double ratio) const
         const auto *widget = qobject_cast<const QWidget *>(child);
         if (!widget || widget->isWindow() || widget->isHidden())
             continue;
-        const Control *control = controlBehind(widget);
+        const Control *control = controlBehind(m_page, widget);
         painter.save();
         painter.setClipRect(client);
         painter.translate(client.topLeft());

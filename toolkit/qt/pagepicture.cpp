@@ -4,6 +4,7 @@
 #include "toolkit/pagepicture.h"
 
 #include "toolkit/qt/pagedrawing.h"
+#include "toolkit/twips.h"
 #include "toolkit/qt/paper.h"
 #include "toolkit/picturebox.h"
 #include "toolkit/qt/widget.h"
@@ -29,7 +30,7 @@ namespace toolkit
 
 namespace
 {
-constexpr double PointsPerPixel = 72.0 / 96.0;
+constexpr double PointsPerPixel = PointsPerInch / LogicalDpi;
 
 QString title()
 {
@@ -41,7 +42,7 @@ bool writePdf(QIODevice &device, const PageDrawing &drawing)
     QPdfWriter writer(&device);
     // One dot of the writer is the drawing's logical pixel, 0.75 point: the
     // true size.
-    writer.setResolution(96);
+    writer.setResolution(int(LogicalDpi));
     writer.setPageLayout(QPageLayout(QPageSize(drawing.size() * PointsPerPixel, QPageSize::Point,
                                                QString(), QPageSize::ExactMatch),
                                      QPageLayout::Portrait, QMarginsF()));

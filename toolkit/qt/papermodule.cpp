@@ -4,6 +4,7 @@
 // The module libdravicon-paper.so: Paper on Qt's SVG generator and printer.
 
 #include "toolkit/qt/paper.h"
+#include "toolkit/twips.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -24,9 +25,6 @@ namespace toolkit
 
 namespace
 {
-constexpr double LogicalDpi = 96.0;
-constexpr double TwipsPerInch = 1440.0;
-
 class PaperModule : public Paper
 {
 public:

@@ -6,6 +6,7 @@
 #include "toolkit/form.h"
 #include "toolkit/qt/widget.h"
 #include "toolkit/qt/wholefile.h"
+#include "toolkit/qt/windowevents.h"
 #include "toolkit/qt/windowzoom.h"
 
 #include <QFileDialog>
@@ -14,7 +15,6 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QScreen>
-#include <QSettings>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QStringList>
@@ -51,23 +51,6 @@ const Filter &filterOf(const QString &text)
 }
 } // namespace
 
-namespace
-{
-// Qt's file dialog reads the folders a user visited, and writes them when it
-// goes, in its own settings file in the user's configuration
-// (QtProject.conf), a record the program promises not to keep. The user's
-// settings of every QSettings of the process are sent to a place under
-// /dev/null, which can be neither read nor made; the program keeps no
-// settings of its own. Before the dialog is made, which reads them.
-struct QtSettingsKeptAway {
-    QtSettingsKeptAway()
-    {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStringLiteral("/dev/null/kept-nowhere"));
-    }
-};
-} // namespace
-
 // Qt's dialog asks before replacing a file when it is accepted: a file that
 // may not be replaced is refused first, and the dialog stays.
 //
@@ -77,12 +60,12 @@ struct QtSettingsKeptAway {
 // short at 400 %. It is made at actual size, whatever the zoom, and each
 // time it opens takes again what Qt gave it then, grown or shrunk by the
 // zoom now in force.
-class PictureFileDialog::SaveDialog : private QtSettingsKeptAway, public QFileDialog
+class PictureFileDialog::SaveDialog : public QFileDialog
 {
 public:
     SaveDialog(QWidget *parent, PictureFileDialog::Refused refused)
-        : QtSettingsKeptAway(), QFileDialog(parent, QStringLiteral("Save picture")),
-          m_refused(std::move(refused)), m_madeSize(size())
+        : QFileDialog(parent, QStringLiteral("Save picture")), m_refused(std::move(refused)),
+          m_madeSize(size())
     {
         if (const QHeaderView *header = columns())
             for (int i = 0; i < header->count(); ++i)
@@ -126,8 +109,7 @@ public:
         if (const QScreen *room = screen()) {
             // The window manager's frame, as the window's own has it.
             const QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-            const QSize frame = owner ? owner->frameGeometry().size() - owner->size() : QSize(0, 0);
-            fitting = fitting.boundedTo(room->availableGeometry().size() - frame);
+            fitting = fitting.boundedTo(room->availableGeometry().size() - frameExtent(owner));
         }
         resize(fitting);
         // The places beside the list, as wide as Qt made them the first

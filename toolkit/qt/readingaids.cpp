@@ -8,6 +8,7 @@
 #include "toolkit/picturebox.h"
 #include "toolkit/qt/widget.h"
 #include "toolkit/qt/spokenaction.h"
+#include "toolkit/qt/windowevents.h"
 #include "toolkit/twips.h"
 
 #include <QAction>
@@ -20,7 +21,6 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QToolTip>
-#include <QWheelEvent>
 #include <QWidget>
 
 #include <cstdlib>
@@ -142,15 +142,16 @@ struct PageAction {
 
 // Ctrl and the wheel run the page's wheel commands wherever the pointer is in
 // the page's window, the sliders included, while the page is on view, like
-// the page's keys: so this watches the whole application and decides here
-// alone. It comes before the widget under the pointer, which would otherwise
-// take the turn for itself (a slider pages).
+// the page's keys: the window's own watcher hands the turn here before the
+// widget under the pointer sees it, which would otherwise take it for itself
+// (a slider pages).
 class PageActions : public QObject
 {
 public:
     explicit PageActions(QWidget *page) : QObject(page), m_page(page)
     {
-        QCoreApplication::instance()->installEventFilter(this);
+        if (WindowEvents *events = WindowEvents::of(page))
+            events->onCtrlWheel(this, [this](int angle) { return turn(angle); });
     }
 
     void add(const PageAction &action) { m_actions.push_back(action); }
@@ -161,25 +162,22 @@ public:
             a.action->setEnabled(!a.available || a.available());
     }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    // A command of one page may change what those of another can do (the
+    // zoom is the window's): all the window's are asked again after each.
+    static void refreshWindow(const QWidget *page)
     {
-        // Another page's commands may have changed what these can do (the
-        // zoom is the window's): asked again as the page comes on view.
-        if (watched == m_page && event->type() == QEvent::Show)
-            refresh();
-        if (event->type() != QEvent::Wheel)
-            return false;
-        const auto *wheel = static_cast<QWheelEvent *>(event);
-        if (!(wheel->modifiers() & Qt::ControlModifier))
-            return false;
-        // The window's own QWindow sees the turn before the widget under the
-        // pointer does; the widget's is the one taken.
-        const auto *widget = qobject_cast<const QWidget *>(watched);
-        if (!widget || widget->window() != m_page->window() || !m_page->isVisible())
+        for (QObject *object : page->window()->findChildren<QObject *>())
+            if (auto *actions = dynamic_cast<PageActions *>(object))
+                actions->refresh();
+    }
+
+private:
+    bool turn(int angle)
+    {
+        if (!m_page->isVisible())
             return false;
         // One notch is 120 units; a touchpad's smaller turns add up.
-        m_turned += wheel->angleDelta().y();
+        m_turned += angle;
         while (std::abs(m_turned) >= 120) {
             const int direction = m_turned > 0 ? 1 : -1;
             m_turned -= direction * 120;
@@ -188,12 +186,9 @@ protected:
                     a.action->trigger();
             }
         }
-        // Taken, so that it goes on to no parent of the widget either.
-        event->accept();
         return true;
     }
 
-private:
     QWidget *m_page;
     std::vector<PageAction> m_actions;
     int m_turned = 0;
@@ -260,9 +255,9 @@ void addPageCommands(PictureBox &page, const std::vector<PageCommand> &commands)
             speakable(menuText(withoutDots(command.text), command).toStdString()), widget);
         action->setShortcuts(keysOf(command));
         action->setShortcutContext(Qt::WindowShortcut);
-        QObject::connect(action, &QAction::triggered, widget, [run = command.run, actions] {
+        QObject::connect(action, &QAction::triggered, widget, [run = command.run, widget] {
             runHandler(run);
-            actions->refresh();
+            PageActions::refreshWindow(widget);
         });
         widget->addAction(action);
         actions->add({action, command.available, command.wheel});

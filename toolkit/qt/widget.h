@@ -28,9 +28,9 @@ inline WidgetHandle *asHandle(QWidget *widget)
     return static_cast<WidgetHandle *>(static_cast<void *>(widget));
 }
 
-// The control behind a widget, or null: how a picture of a page finds what
-// stands on it.
-const Control *controlBehind(const QWidget *widget);
+// The control of the container's own behind a widget, or null: how a
+// picture of a page finds what stands on it.
+const Control *controlBehind(const Container &container, const QWidget *widget);
 
 // The retained drawing of a picture box: its client area.
 RetainedView *retainedView(const PictureBox &box);

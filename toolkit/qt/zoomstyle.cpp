@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "toolkit/qt/zoomstyle.h"
+#include "toolkit/twips.h"
 
 #include "toolkit/qt/windowzoom.h"
 
@@ -51,9 +52,8 @@ void ZoomStyle::drawComplexControl(ComplexControl control, const QStyleOptionCom
     rest.subControls &= ~buttons;
     QProxyStyle::drawComplexControl(control, &rest, painter, widget);
 
-    constexpr double ActualDpi = 96;
     QImage resolution(1, 1, QImage::Format_ARGB32);
-    const int dotsPerMetre = int(std::lround(ActualDpi * zoom / 0.0254));
+    const int dotsPerMetre = int(std::lround(LogicalDpi * zoom / 0.0254));
     resolution.setDotsPerMeterX(dotsPerMetre);
     resolution.setDotsPerMeterY(dotsPerMetre);
     for (SubControl button : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
