@@ -122,20 +122,28 @@ CsvReader::CsvReader(std::string bytes, char separator, long line)
 {
 }
 
+// Up to room bytes from the file, read again when a signal cuts the read
+// short; none once the file has ended or failed, which is noted.
+std::size_t CsvReader::readSome(char *into, std::size_t room)
+{
+    for (;;) {
+        const ssize_t got = ::read(m_descriptor, into, room);
+        if (got > 0)
+            return std::size_t(got);
+        if (got < 0 && errno == EINTR)
+            continue;
+        m_ended = true;
+        m_error = got < 0 ? errno : 0;
+        return 0;
+    }
+}
+
 int CsvReader::fromFile()
 {
     while (m_from == m_to && !m_ended) {
         m_beforeWaiting();
-        const ssize_t got = ::read(m_descriptor, m_buffer.data(), m_buffer.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            m_ended = true;
-            m_error = got < 0 ? errno : 0;
-            break;
-        }
         m_from = 0;
-        m_to = std::size_t(got);
+        m_to = readSome(m_buffer.data(), m_buffer.size());
     }
     return m_from < m_to ? static_cast<unsigned char>(m_buffer[m_from]) : -1;
 }
@@ -224,15 +232,7 @@ void CsvReader::readSample()
             break;
         const std::size_t room = MaxSampleBytes - (m_ahead.size() - header);
         std::string more(room, '\0');
-        const ssize_t got = ::read(m_descriptor, more.data(), room);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            m_ended = true;
-            m_error = got < 0 ? errno : 0;
-            break;
-        }
-        m_ahead.append(more, 0, std::size_t(got));
+        m_ahead.append(more, 0, readSome(more.data(), room));
     }
 }
 

@@ -71,6 +71,7 @@ private:
     int get(); // a byte, or -1 at the end or on an error
     int peek();
     int fromFile();
+    std::size_t readSome(char *into, std::size_t room);
     void readHeaderLine();
     void readSample();
     void readPast(CsvRecord &record, int last);
